@@ -1,0 +1,143 @@
+// Published properties and methods: what a stored form can set on a component, in the
+// order the class declares them, and the handlers its event settings can name.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace gui {
+
+class TComponent;
+
+struct Identifier {  // an enumeration value by name, e.g. unu or bsSingle
+  std::string name;
+  bool operator==(const Identifier& other) const { return name == other.name; }
+};
+struct IdentifierSet {  // a set by its members' names, e.g. [akLeft, akBottom]
+  std::vector<std::string> names;
+  bool operator==(const IdentifierSet& other) const { return names == other.names; }
+};
+struct MethodName {  // an event bound to a published method of the form being read
+  std::string name;
+  bool operator==(const MethodName& other) const { return name == other.name; }
+};
+using StringLines = std::vector<std::string>;
+
+using StoredValue =
+    std::variant<bool, std::int32_t, std::string, Identifier, IdentifierSet, MethodName, StringLines>;
+
+class EReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class MethodTable {
+ public:
+  template <class Signature>
+  void Publish(std::string name, std::function<Signature> method) {
+    methods_.emplace_back(std::move(name), std::move(method));
+  }
+  template <class Signature>
+  std::function<Signature> Find(const std::string& name) const {
+    for (const auto& [published, method] : methods_)
+      if (published == name) {
+        if (const auto* typed = std::any_cast<std::function<Signature>>(&method)) return *typed;
+        throw EReadError("Method " + name + " does not fit the event");
+      }
+    throw EReadError("Method " + name + " not found");
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::any>> methods_;
+};
+
+struct PropertyInfo {
+  std::string name;
+  std::function<void(TComponent&, const StoredValue&, const MethodTable&)> write;
+  std::function<std::optional<StoredValue>(const TComponent&)> read;  // unset for events
+  std::optional<StoredValue> storedDefault;  // a value equal to it is left out when storing
+};
+
+template <class Value>
+Value StoredAs(const StoredValue& stored, const std::string& property) {
+  if (const auto* value = std::get_if<Value>(&stored)) return *value;
+  throw EReadError("Invalid property value for " + property);
+}
+
+class PropertyTable {
+ public:
+  PropertyTable() = default;
+
+  PropertyTable& Add(PropertyInfo info) {
+    declared_.push_back(std::move(info));
+    return *this;
+  }
+  // The base class's properties come first, as a derived class declares after its base.
+  PropertyTable& Inherit(const PropertyTable& base) {
+    declared_.insert(declared_.begin(), base.declared_.begin(), base.declared_.end());
+    return *this;
+  }
+
+  // A property held as bool, std::int32_t, std::string, IdentifierSet or StringLines.
+  template <class Class, class Value, class Getter, class Setter>
+  PropertyTable& Add(std::string name, Getter get, Setter set,
+                     std::optional<Value> storedDefault = std::nullopt) {
+    PropertyInfo info;
+    info.write = [set, name](TComponent& c, const StoredValue& v, const MethodTable&) {
+      (static_cast<Class&>(c).*set)(StoredAs<Value>(v, name));
+    };
+    info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
+      return StoredValue(Value((static_cast<const Class&>(c).*get)()));
+    };
+    if (storedDefault) info.storedDefault = StoredValue(*storedDefault);
+    info.name = std::move(name);
+    return Add(std::move(info));
+  }
+
+  // An enumeration stored by the names of its values, listed in value order.
+  template <class Class, class Enum, class Getter, class Setter>
+  PropertyTable& AddEnum(std::string name, Getter get, Setter set, std::vector<std::string> names) {
+    PropertyInfo info;
+    info.write = [set, name, names](TComponent& c, const StoredValue& v, const MethodTable&) {
+      const std::string& ident = StoredAs<Identifier>(v, name).name;
+      for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == ident) return (static_cast<Class&>(c).*set)(static_cast<Enum>(i));
+      throw EReadError("Invalid property value for " + name);
+    };
+    info.read = [get, names](const TComponent& c) -> std::optional<StoredValue> {
+      return StoredValue(Identifier{names.at(static_cast<size_t>((static_cast<const Class&>(c).*get)()))});
+    };
+    info.name = std::move(name);
+    return Add(std::move(info));
+  }
+
+  // An event, set to the published method of the form that the stored setting names.
+  template <class Class, class Signature, class Setter>
+  PropertyTable& AddEvent(std::string name, Setter set) {
+    PropertyInfo info;
+    info.write = [set, name](TComponent& c, const StoredValue& v, const MethodTable& methods) {
+      (static_cast<Class&>(c).*set)(methods.Find<Signature>(StoredAs<MethodName>(v, name).name));
+    };
+    info.name = std::move(name);
+    return Add(std::move(info));
+  }
+
+  const std::vector<PropertyInfo>& Declared() const { return declared_; }
+  int IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < declared_.size(); ++i)
+      if (declared_[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+
+ private:
+  std::vector<PropertyInfo> declared_;
+};
+
+}  // namespace gui
