@@ -28,15 +28,25 @@ struct MethodName {  // an event bound to a published method of the form being r
   std::string name;
   bool operator==(const MethodName& other) const { return name == other.name; }
 };
+struct ComponentRef {  // another component of the form being read, by name
+  std::string name;
+  bool operator==(const ComponentRef& other) const { return name == other.name; }
+};
 using StringLines = std::vector<std::string>;
 
 using StoredValue =
-    std::variant<bool, std::int32_t, std::string, Identifier, IdentifierSet, MethodName, StringLines>;
+    std::variant<bool, std::int32_t, std::string, Identifier, IdentifierSet, MethodName, ComponentRef,
+                 StringLines>;
 
 class EReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What a stored setting can name besides values: the form's published methods and its
+// components.
+class MethodTable;
+using ComponentLookup = std::function<TComponent*(const std::string& name)>;
 
 class MethodTable {
  public:
@@ -58,11 +68,17 @@ class MethodTable {
   std::vector<std::pair<std::string, std::any>> methods_;
 };
 
+struct ReadContext {
+  const MethodTable& methods;
+  ComponentLookup findComponent;
+};
+
 struct PropertyInfo {
   std::string name;
-  std::function<void(TComponent&, const StoredValue&, const MethodTable&)> write;
+  std::function<void(TComponent&, const StoredValue&, const ReadContext&)> write;
   std::function<std::optional<StoredValue>(const TComponent&)> read;  // unset for events
   std::optional<StoredValue> storedDefault;  // a value equal to it is left out when storing
+  bool isReference = false;
 };
 
 template <class Value>
@@ -90,7 +106,7 @@ class PropertyTable {
   PropertyTable& Add(std::string name, Getter get, Setter set,
                      std::optional<Value> storedDefault = std::nullopt) {
     PropertyInfo info;
-    info.write = [set, name](TComponent& c, const StoredValue& v, const MethodTable&) {
+    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext&) {
       (static_cast<Class&>(c).*set)(StoredAs<Value>(v, name));
     };
     info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
@@ -105,7 +121,7 @@ class PropertyTable {
   template <class Class, class Enum, class Getter, class Setter>
   PropertyTable& AddEnum(std::string name, Getter get, Setter set, std::vector<std::string> names) {
     PropertyInfo info;
-    info.write = [set, name, names](TComponent& c, const StoredValue& v, const MethodTable&) {
+    info.write = [set, name, names](TComponent& c, const StoredValue& v, const ReadContext&) {
       const std::string& ident = StoredAs<Identifier>(v, name).name;
       for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == ident) return (static_cast<Class&>(c).*set)(static_cast<Enum>(i));
@@ -122,10 +138,31 @@ class PropertyTable {
   template <class Class, class Signature, class Setter>
   PropertyTable& AddEvent(std::string name, Setter set) {
     PropertyInfo info;
-    info.write = [set, name](TComponent& c, const StoredValue& v, const MethodTable& methods) {
-      (static_cast<Class&>(c).*set)(methods.Find<Signature>(StoredAs<MethodName>(v, name).name));
+    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext& context) {
+      (static_cast<Class&>(c).*set)(context.methods.Find<Signature>(StoredAs<MethodName>(v, name).name));
     };
     info.name = std::move(name);
+    return Add(std::move(info));
+  }
+
+  // A reference to another component of the form (an image list, a popup menu); the reader
+  // resolves it once every component of the form exists.
+  template <class Class, class Target, class Getter, class Setter>
+  PropertyTable& AddReference(std::string name, Getter get, Setter set) {
+    PropertyInfo info;
+    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext& context) {
+      const std::string& target = StoredAs<ComponentRef>(v, name).name;
+      auto* found = dynamic_cast<Target*>(context.findComponent(target));
+      if (!found) throw EReadError("Invalid property value for " + name + ": " + target);
+      (static_cast<Class&>(c).*set)(found);
+    };
+    info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
+      const TComponent* target = (static_cast<const Class&>(c).*get)();
+      if (!target) return std::nullopt;
+      return StoredValue(ComponentRef{target->Name()});
+    };
+    info.name = std::move(name);
+    info.isReference = true;
     return Add(std::move(info));
   }
 

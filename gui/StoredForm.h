@@ -32,13 +32,10 @@ void RegisterComponentClass(const std::string& className) {
   RegisterComponentClass(className, [](TComponent* owner) -> TComponent* { return new Component(owner); });
 }
 
-// Applies stored's settings to root, creates its children owned by root, then calls Loaded
-// on every child in creation order and on root last.
+// Applies stored's settings to root, creates its children owned by root (each parented to
+// the component it is stored in), resolves references to components, then calls Loaded on
+// every child in creation order and on root last.
 void ReadComponent(TComponent& root, const StoredComponent& stored);
-
-// Applies one component's stored settings in declared order, naming methods of `methods`.
-void ApplyStoredSettings(TComponent& component, const std::vector<StoredProperty>& settings,
-                         const MethodTable& methods);
 
 // The settings that storing the component would keep: declared order, defaults left out.
 std::vector<StoredProperty> StoredSettingsOf(const TComponent& component);
