@@ -15,6 +15,7 @@
 namespace gui {
 
 class TComponent;
+const std::string& NameOf(const TComponent& component);
 
 struct Identifier {  // an enumeration value by name, e.g. unu or bsSingle
   std::string name;
@@ -159,7 +160,7 @@ class PropertyTable {
     info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
       const TComponent* target = (static_cast<const Class&>(c).*get)();
       if (!target) return std::nullopt;
-      return StoredValue(ComponentRef{target->Name()});
+      return StoredValue(ComponentRef{NameOf(*target)});
     };
     info.name = std::move(name);
     info.isReference = true;
