@@ -1,0 +1,27 @@
+// The native side of the application: its own top-level window (caption = title, the
+// taskbar entry, owner of the forms), the message loop and message boxes.
+#pragma once
+
+#include <string>
+
+#include "system/System.h"
+
+namespace gui {
+
+enum class MessageIcon { None, Error };
+
+class IApplicationPeer {
+ public:
+  virtual ~IApplicationPeer() = default;
+  virtual sys::Hwnd Handle() const = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  // Shows the application window (its taskbar entry) once the main form is shown.
+  virtual void ShowTaskbarEntry() = 0;
+  // Waits for one message and dispatches it; false once the quit message has arrived.
+  virtual bool HandleMessage() = 0;
+  virtual void PostQuit() = 0;
+  // A modal message box with an "OK" button; returns when the user has closed it.
+  virtual void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+};
+
+}  // namespace gui

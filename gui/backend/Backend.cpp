@@ -1,0 +1,18 @@
+// The process-wide choice of backend.
+#include "gui/backend/Backend.h"
+
+#include <stdexcept>
+
+namespace gui {
+namespace {
+Backend* active = nullptr;
+}
+
+void UseBackend(Backend& backend) { active = &backend; }
+
+Backend& ActiveBackend() {
+  if (!active) throw std::logic_error("No backend chosen: call gui::UseBackend first");
+  return *active;
+}
+
+}  // namespace gui

@@ -1,0 +1,70 @@
+// The factory of native peers, chosen once per process with UseBackend before the
+// application is initialised: the Win32 backend in the program, the in-memory one in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/backend/ApplicationPeer.h"
+#include "gui/backend/ButtonPeer.h"
+#include "gui/backend/FormPeer.h"
+#include "gui/backend/GraphicPeers.h"
+#include "gui/backend/ImageListPeer.h"
+#include "gui/backend/MemoPeer.h"
+#include "gui/backend/TreeViewPeer.h"
+
+namespace gui {
+
+struct MenuEntry {
+  std::string caption;  // "-" draws a separator line
+  bool enabled = true;
+};
+
+// Every message of a utility window, answered by a method of a component.
+using UtilityWindowProc =
+    std::function<std::intptr_t(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam)>;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual std::unique_ptr<IApplicationPeer> CreateApplication(const std::string& title) = 0;
+  // A hidden top-level window owned by owner (the application window, or 0).
+  virtual std::unique_ptr<IFormPeer> CreateForm(FormEvents& events, sys::Hwnd owner) = 0;
+  virtual std::unique_ptr<IButtonPeer> CreateButton(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<ICheckBoxPeer> CreateCheckBox(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<IMemoPeer> CreateMemo(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<IWindowPeer> CreatePanel(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) = 0;
+  virtual std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<IImageListPeer> CreateImageList(int width, int height) = 0;
+
+  // Shows a popup menu at a screen position and waits for the choice: the index of the
+  // chosen entry, or -1 when the menu was dismissed.
+  virtual int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                             sys::Hwnd owner) = 0;
+
+  // Icons: a new handle the caller owns, 0 on failure.
+  virtual sys::Hicon LoadIconResource(const std::string& name, int width, int height) = 0;
+  virtual sys::Hicon CopyIcon(sys::Hicon icon) = 0;
+  virtual void DestroyIcon(sys::Hicon icon) = 0;
+
+  virtual TSize MeasureText(const TFontData& font, const std::string& text) = 0;
+  virtual TSize ScreenSize() = 0;
+
+  virtual sys::Hwnd AllocateHWnd(UtilityWindowProc proc) = 0;
+  virtual void DeallocateHWnd(sys::Hwnd window) = 0;
+};
+
+void UseBackend(Backend& backend);
+Backend& ActiveBackend();  // throws std::logic_error when none was chosen
+
+// Runs an event that a backend dispatches; an exception that leaves it goes to
+// Application->ShowException and the program goes on.
+void DispatchGuarded(const std::function<void()>& event);
+
+}  // namespace gui

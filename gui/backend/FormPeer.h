@@ -1,0 +1,37 @@
+// The native side of a form: a top-level window with its frame, title-bar buttons and
+// icon. Size requests from the user come back through FormEvents before they take effect.
+#pragma once
+
+#include <string>
+
+#include "gui/backend/ControlPeer.h"
+
+namespace gui {
+
+class FormEvents : public ControlEvents {
+ public:
+  // Any change of the outer size, by the user or the system: may replace the size, or
+  // refuse the change by returning false.
+  virtual bool PeerCanResize(int& width, int& height) = 0;
+  // The window now has these outer bounds (screen coordinates) and this client size.
+  virtual void PeerBoundsChanged(const TBounds& outer, TSize client) = 0;
+  // The title-bar close button, the system menu or Alt+F4.
+  virtual void PeerCloseRequested() = 0;
+
+ protected:
+  ~FormEvents() = default;
+};
+
+class IFormPeer : public IWindowPeer {
+ public:
+  // SetBounds takes the outer bounds in screen coordinates; the peer does not ask
+  // PeerCanResize for changes the form itself makes.
+  virtual void SetBorder(TBorderIcons icons, TFormBorderStyle style) = 0;
+  // An icon resource of the program; empty for the default icon.
+  virtual void SetIcon(const std::string& resourceName) = 0;
+  // Outer size minus client size for the current border.
+  virtual TSize FrameSize() const = 0;
+  virtual void BringToFront() = 0;
+};
+
+}  // namespace gui
