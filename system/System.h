@@ -21,6 +21,9 @@ constexpr KernelHandle InvalidHandleValue = 0xFFFFFFFFu;
 // ToolHelp
 constexpr std::uint32_t Th32csSnapThread = 4;
 
+// Last-error codes the program tells apart
+constexpr std::uint32_t ErrorNoMoreFiles = 18;  // a snapshot walk reached its end
+
 // Messages and flags
 constexpr std::uint32_t WmNull = 0x0000;
 constexpr std::uint32_t WmActivateApp = 0x001C;
@@ -47,6 +50,16 @@ constexpr std::int32_t SwRestore = 9;
 // Process access rights
 constexpr std::uint32_t ProcessTerminate = 0x0001;
 constexpr std::uint32_t ProcessQueryLimitedInformation = 0x1000;
+
+// Files
+constexpr std::uint32_t GenericRead = 0x80000000u;
+constexpr std::uint32_t GenericWrite = 0x40000000u;
+constexpr std::uint32_t FileShareRead = 0x00000001u;
+constexpr std::uint32_t CreateAlways = 2;
+constexpr std::uint32_t OpenExisting = 3;
+constexpr std::uint32_t FileAttributeNormal = 0x00000080u;
+constexpr std::uint32_t MovefileReplaceExisting = 0x00000001u;
+constexpr std::uint32_t MovefileWriteThrough = 0x00000008u;
 
 // Shell notification area
 constexpr std::uint32_t NimAdd = 0;
@@ -111,6 +124,16 @@ class ISystem {
   virtual Atom GlobalFindAtomA(const char* name) = 0;
   virtual Atom GlobalAddAtomA(const char* name) = 0;
   virtual Atom GlobalDeleteAtom(Atom atom) = 0;
+  // No security attributes and no template file.
+  virtual KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
+                                   std::uint32_t creation, std::uint32_t attributes) = 0;
+  virtual Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) = 0;
+  virtual Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size,
+                         std::uint32_t* written) = 0;
+  virtual Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) = 0;
+  virtual Bool DeleteFileA(const char* name) = 0;
+  // The system's text for an error code, inserts ignored; its length, 0 when it has none.
+  virtual std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) = 0;
 
   // user32
   virtual Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback,
