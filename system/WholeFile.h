@@ -1,0 +1,44 @@
+// Whole files through the system. A file is replaced only once its new content is entirely on
+// disk beside it, so a save that fails leaves the previous file as it was.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace sys {
+
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class EFCreateError : public EFileError {
+ public:
+  using EFileError::EFileError;
+};
+class EFOpenError : public EFileError {
+ public:
+  using EFileError::EFileError;
+};
+class EWriteError : public EFileError {
+ public:
+  using EFileError::EFileError;
+};
+class EReadError : public EFileError {
+ public:
+  using EFileError::EFileError;
+};
+
+constexpr std::uint32_t ErrorDiskFull = 112;
+
+// The system's text for an error code, without its line end: "Access is denied."
+std::string SystemErrorText(std::uint32_t code);
+
+// Throws EFOpenError "Cannot open file <name>. <reason>" or EReadError.
+std::string ReadWholeFile(const std::string& name);
+
+// Throws EFCreateError "Cannot create file <name>" when the file cannot be created or put in
+// place, EWriteError naming the failure when a write fails or stores fewer bytes than asked.
+void ReplaceWholeFile(const std::string& name, const std::string& bytes);
+
+}  // namespace sys
