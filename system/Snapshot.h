@@ -18,6 +18,10 @@ class Snapshot {
   [[nodiscard]] bool First(ThreadEntry& entry) { return IsOpen() && System().Thread32First(handle_, &entry) != 0; }
   [[nodiscard]] bool Next(ThreadEntry& entry) { return IsOpen() && System().Thread32Next(handle_, &entry) != 0; }
 
+  // After Next returned false: whether the walk stopped on a failure rather than at the end
+  // of the snapshot. Asks the last error, so it must come before any other system call.
+  [[nodiscard]] bool CutShort() const { return IsOpen() && System().GetLastError() != ErrorNoMoreFiles; }
+
   void Close() {
     if (IsOpen()) System().CloseHandle(handle_);
     handle_ = InvalidHandleValue;

@@ -1,0 +1,254 @@
+// A scripted system for tests: a model of threads, processes and windows that a test
+// describes, answering the program's calls as the real system would. Every call succeeds by
+// default; a failure rule makes chosen calls fail. Every call is recorded as text, e.g.
+// "SetWindowPos(16, 1, 0, 0, 0, 0, 16)", so a test can assert the exact sequence.
+#pragma once
+
+#include <cctype>
+#include <list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "system/System.h"
+
+namespace sys {
+
+// Last-error codes the scripted system sets where the real one does.
+constexpr std::uint32_t ErrorAccessDenied = 5;
+constexpr std::uint32_t ErrorInvalidHandle = 6;
+constexpr std::uint32_t ErrorBadLength = 24;
+constexpr std::uint32_t ErrorGenFailure = 31;
+constexpr std::uint32_t ErrorInvalidParameter = 87;
+constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
+constexpr std::uint32_t ErrorTimeout = 1460;
+
+struct ScriptedThread {
+  ThreadId id;
+  ProcessId process;
+  std::uint32_t usage;
+};
+
+// A top-level window; the defaults describe a plain visible application window.
+struct ScriptedWindow {
+  ThreadId thread = 0;
+  bool visible = true;
+  Hwnd owner = 0;  // GetWindowLongA with GwlHwndParent
+  std::uint32_t exStyle = 0;
+  bool minimised = false;
+  std::string className = "ScriptedWindow";
+  std::string title;
+  Hicon classIcon = 0;
+  Hwnd parent = 0;   // what GetParent answers
+  bool hung = false;  // SendMessageTimeoutA times out
+  // How many more calls naming the window still find it; the next one finds it destroyed.
+  // Enumerations list it until then. -1: it never vanishes.
+  int vanishAfterCalls = -1;
+  bool destroyed = false;
+};
+
+struct ScriptedProcess {
+  FileTime creation{};
+  bool running = true;
+  std::uint32_t exitCode = 0;
+};
+
+// Makes calls of one name fail: every one, or only the nth of those that match, or only those
+// about one subject (the window, handle, process or atom the call names first).
+class FailureRule {
+ public:
+  explicit FailureRule(std::string call) : call_(std::move(call)) {}
+  FailureRule& OnCall(int occurrence) {  // 1 for the first matching call
+    occurrence_ = occurrence;
+    return *this;
+  }
+  FailureRule& For(std::uint32_t subject) {
+    subject_ = subject;
+    return *this;
+  }
+  FailureRule& WithError(std::uint32_t error) {
+    error_ = error;
+    return *this;
+  }
+
+  // Counts the call when it matches; true when this one is to fail.
+  bool Strikes(const std::string& call, std::optional<std::uint32_t> subject);
+  std::uint32_t Error() const { return error_; }
+
+ private:
+  std::string call_;
+  std::optional<std::uint32_t> subject_;
+  int occurrence_ = 0;  // 0: every matching call
+  int seen_ = 0;
+  std::uint32_t error_ = ErrorGenFailure;
+};
+
+struct PostedMessage {
+  Hwnd window;
+  std::uint32_t message;
+  std::uintptr_t wParam;
+  std::intptr_t lParam;
+  bool operator==(const PostedMessage& other) const {
+    return window == other.window && message == other.message && wParam == other.wParam &&
+           lParam == other.lParam;
+  }
+};
+
+struct NotifyIconCall {
+  std::uint32_t message;
+  NotifyIconData data;
+};
+
+class ScriptedSystem final : public ISystem {
+ public:
+  // Describing the system. Threads are snapshot in the order they were added; a thread's
+  // windows are enumerated in the order they were added; a new window goes on top.
+  ScriptedThread& AddThread(ThreadId id, ProcessId process, std::uint32_t usage = 1);
+  void RemoveThread(ThreadId id);
+  ScriptedWindow& AddWindow(Hwnd handle, ThreadId thread);
+  ScriptedProcess& AddProcess(ProcessId id);  // AddThread adds the owning process itself
+  void SetForeground(Hwnd window) { foreground_ = window; }
+  void SetCursor(Point point) { cursor_ = point; }
+  void SetSystemTime(FileTime now) { now_ = now; }
+  // Throws std::invalid_argument for a name that is no method of the system.
+  FailureRule& Fail(const std::string& call);
+  void RecordCalls(bool on) { recording_ = on; }  // on by default
+
+  // Reading what the program did.
+  const std::vector<std::string>& Calls() const { return calls_; }
+  std::vector<std::string> CallsNamed(const std::string& name) const;
+  void ClearCalls() { calls_.clear(); }
+  int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots and processes
+  const std::vector<Hicon>& IconCopies() const { return iconCopies_; }       // made by CopyIcon
+  const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
+  const std::vector<Hwnd>& ZOrder() const { return zOrder_; }  // top first
+  const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
+  int AtomReferences(const std::string& name) const;
+  const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
+  const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }
+
+  // kernel32
+  KernelHandle CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) override;
+  Bool Thread32First(KernelHandle snapshot, ThreadEntry* entry) override;
+  Bool Thread32Next(KernelHandle snapshot, ThreadEntry* entry) override;
+  Bool CloseHandle(KernelHandle handle) override;
+  KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;
+  Bool TerminateProcess(KernelHandle process, std::uint32_t exitCode) override;
+  Bool GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,
+                       FileTime* user) override;
+  void GetSystemTimeAsFileTime(FileTime* now) override;
+  std::uint32_t GetLastError() override;
+  Atom GlobalFindAtomA(const char* name) override;
+  Atom GlobalAddAtomA(const char* name) override;
+  Atom GlobalDeleteAtom(Atom atom) override;
+
+  // user32
+  Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
+  std::intptr_t SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                    std::intptr_t lParam, std::uint32_t flags, std::uint32_t timeout,
+                                    std::uintptr_t* result) override;
+  Bool IsWindowVisible(Hwnd window) override;
+  Bool IsIconic(Hwnd window) override;
+  std::int32_t GetWindowLongA(Hwnd window, std::int32_t index) override;
+  std::int32_t SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) override;
+  std::int32_t GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) override;
+  std::int32_t GetClassNameA(Hwnd window, char* buffer, std::int32_t size) override;
+  std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) override;
+  Hwnd GetParent(Hwnd window) override;
+  Hwnd GetForegroundWindow() override;
+  Hicon CopyIcon(Hicon icon) override;
+  Bool ShowWindow(Hwnd window, std::int32_t command) override;
+  Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
+                    std::int32_t cy, std::uint32_t flags) override;
+  Bool BringWindowToTop(Hwnd window) override;
+  Hwnd FindWindowA(const char* className, const char* windowName) override;
+  Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                    std::intptr_t lParam) override;
+  Bool GetCursorPos(Point* point) override;
+  std::intptr_t DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                               std::intptr_t lParam) override;
+
+  // shell32
+  Bool Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) override;
+
+ private:
+  struct KernelObject {
+    std::optional<ProcessId> process;  // a process handle; else a snapshot
+    std::uint32_t access = 0;
+    std::vector<ThreadEntry> threads;
+    std::size_t next = 0;
+  };
+  struct AtomEntry {
+    Atom atom;
+    int references;
+  };
+
+  // Records the call and tells whether a failure rule strikes it; a struck call sets its error.
+  template <class... Args>
+  [[nodiscard]] bool Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args);
+  Bool Failed(std::uint32_t error);  // sets the last error; 0, for the failing call to return
+  // The window as this call finds it, or nullptr once it is destroyed (the error is then set).
+  ScriptedWindow* Find(Hwnd handle);
+  KernelObject* FindHandle(KernelHandle handle);
+  KernelHandle OpenHandle(KernelObject object);
+  Bool ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool first);
+  void EndProcess(ProcessId id, std::uint32_t exitCode);
+  void MoveInZOrder(Hwnd window, Hwnd insertAfter);
+
+  std::list<ScriptedThread> threads_;
+  std::map<ProcessId, ScriptedProcess> processes_;
+  std::map<Hwnd, ScriptedWindow> windows_;
+  std::vector<Hwnd> creationOrder_;
+  std::vector<Hwnd> zOrder_;
+  std::map<KernelHandle, KernelObject> handles_;
+  KernelHandle lastHandle_ = 0;
+  std::map<std::string, AtomEntry> atoms_;  // by name in lower case: atom names ignore case
+  Atom lastAtom_ = 0xBFFF;
+  std::set<std::pair<Hwnd, std::uint32_t>> notifyIcons_;
+  std::vector<NotifyIconCall> notifyCalls_;
+  std::vector<PostedMessage> posted_;
+  std::vector<Hicon> iconCopies_;
+  Hicon lastIcon_ = 0x20000;
+  Hwnd foreground_ = 0;
+  Point cursor_{};
+  FileTime now_{};
+  std::uint32_t lastError_ = 0;
+  std::list<FailureRule> rules_;
+  std::vector<std::string> calls_;
+  bool recording_ = true;
+};
+
+namespace scripted {
+// Atom names and window texts compare without regard to case.
+inline std::string Folded(const char* text) {
+  std::string folded = text ? text : "";
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+inline std::string ArgText(const char* text) { return text ? '"' + std::string(text) + '"' : "null"; }
+template <class Integer>
+std::string ArgText(Integer value) {
+  return std::to_string(value);
+}
+}  // namespace scripted
+
+template <class... Args>
+bool ScriptedSystem::Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
+  if (recording_) {
+    std::string text = std::string(name) + '(';
+    [[maybe_unused]] const char* separator = "";
+    ((text += separator, text += scripted::ArgText(args), separator = ", "), ...);
+    calls_.push_back(text + ')');
+  }
+  std::optional<std::uint32_t> error;  // every rule counts the call; the first that strikes wins
+  for (FailureRule& rule : rules_)
+    if (rule.Strikes(name, subject) && !error) error = rule.Error();
+  if (error) Failed(*error);
+  return error.has_value();
+}
+
+}  // namespace sys

@@ -1,0 +1,229 @@
+// The scripted system's user32 and shell32 calls: window queries and changes answered from the
+// window model, where a destroyed window answers 0 and empty texts as the real system does.
+#include <algorithm>
+
+#include "system/scripted/ScriptedSystem.h"
+
+namespace sys {
+namespace {
+
+constexpr std::uint32_t kErrorInvalidIconHandle = 1402;
+constexpr std::uint32_t kSwpNoZOrder = 0x0004;
+constexpr Hwnd kHwndTop = 0;
+
+// What a show command leaves: whether the window is visible and whether it is minimised
+// (nothing: unchanged).
+struct ShowEffect {
+  std::int32_t command;
+  bool visible;
+  std::optional<bool> minimised;
+};
+constexpr ShowEffect kShowEffects[] = {
+    {SwHide, false, std::nullopt},        {SwShowNormal, true, false}, {SwMinimize, true, true},
+    {SwShowMinNoActive, true, true},      {SwShowNa, true, std::nullopt}, {SwRestore, true, false},
+};
+
+// Copies text as the Get…TextA calls do: at most size - 1 characters and a NUL.
+std::int32_t CopyText(const std::string& text, char* buffer, std::int32_t size) {
+  if (!buffer || size <= 0) return 0;
+  const std::size_t length = std::min(text.size(), static_cast<std::size_t>(size - 1));
+  std::copy_n(text.begin(), length, buffer);
+  buffer[length] = '\0';
+  return static_cast<std::int32_t>(length);
+}
+
+std::int32_t ClearText(char* buffer, std::int32_t size) {
+  return CopyText(std::string(), buffer, size);
+}
+
+}  // namespace
+
+ScriptedWindow* ScriptedSystem::Find(Hwnd handle) {
+  const auto found = windows_.find(handle);
+  if (found != windows_.end() && !found->second.destroyed) {
+    ScriptedWindow& window = found->second;
+    if (window.vanishAfterCalls != 0) {
+      if (window.vanishAfterCalls > 0) --window.vanishAfterCalls;
+      return &window;
+    }
+    window.destroyed = true;
+  }
+  Failed(ErrorInvalidWindowHandle);
+  return nullptr;
+}
+
+void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
+  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
+  const auto after = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
+  if (insertAfter == HwndBottom)
+    zOrder_.push_back(window);
+  else if (insertAfter == kHwndTop || after == zOrder_.end())
+    zOrder_.insert(zOrder_.begin(), window);
+  else
+    zOrder_.insert(after + 1, window);
+}
+
+Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
+  if (Enter("EnumThreadWindows", thread, thread)) return 0;
+  std::vector<Hwnd> listed;  // the real system, too, lists the windows before it calls back
+  for (Hwnd handle : creationOrder_) {
+    const ScriptedWindow& window = windows_.at(handle);
+    if (window.thread == thread && !window.destroyed) listed.push_back(handle);
+  }
+  if (listed.empty()) return 0;
+  for (Hwnd handle : listed)
+    if (!windows_.at(handle).destroyed && !callback(handle, context)) return 0;
+  return 1;
+}
+
+std::intptr_t ScriptedSystem::SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                                  std::intptr_t lParam, std::uint32_t flags,
+                                                  std::uint32_t timeout, std::uintptr_t* result) {
+  if (Enter("SendMessageTimeoutA", window, window, message, wParam, lParam, flags, timeout)) return 0;
+  const ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  if (found->hung) return Failed(ErrorTimeout);
+  if (result) *result = 0;
+  return 1;
+}
+
+Bool ScriptedSystem::IsWindowVisible(Hwnd window) {
+  if (Enter("IsWindowVisible", window, window)) return 0;
+  const ScriptedWindow* found = Find(window);
+  return found && found->visible;
+}
+
+Bool ScriptedSystem::IsIconic(Hwnd window) {
+  if (Enter("IsIconic", window, window)) return 0;
+  const ScriptedWindow* found = Find(window);
+  return found && found->minimised;
+}
+
+std::int32_t ScriptedSystem::GetWindowLongA(Hwnd window, std::int32_t index) {
+  if (Enter("GetWindowLongA", window, window, index)) return 0;
+  const ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  if (index == GwlHwndParent) return static_cast<std::int32_t>(found->owner);
+  if (index == GwlExStyle) return static_cast<std::int32_t>(found->exStyle);
+  return 0;
+}
+
+std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) {
+  if (Enter("SetWindowLongA", window, window, index, value)) return 0;
+  ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  std::uint32_t* field = index == GwlHwndParent ? &found->owner : index == GwlExStyle ? &found->exStyle : nullptr;
+  if (!field) return Failed(ErrorInvalidParameter);
+  return static_cast<std::int32_t>(std::exchange(*field, static_cast<std::uint32_t>(value)));
+}
+
+std::int32_t ScriptedSystem::GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) {
+  if (Enter("GetWindowTextA", window, window, size)) return ClearText(buffer, size);
+  const ScriptedWindow* found = Find(window);
+  return found ? CopyText(found->title, buffer, size) : ClearText(buffer, size);
+}
+
+std::int32_t ScriptedSystem::GetClassNameA(Hwnd window, char* buffer, std::int32_t size) {
+  if (Enter("GetClassNameA", window, window, size)) return 0;
+  const ScriptedWindow* found = Find(window);
+  return found ? CopyText(found->className, buffer, size) : 0;
+}
+
+std::uint32_t ScriptedSystem::GetClassLongA(Hwnd window, std::int32_t index) {
+  if (Enter("GetClassLongA", window, window, index)) return 0;
+  const ScriptedWindow* found = Find(window);
+  return found && index == GclHIcon ? found->classIcon : 0;
+}
+
+Hwnd ScriptedSystem::GetParent(Hwnd window) {
+  if (Enter("GetParent", window, window)) return 0;
+  const ScriptedWindow* found = Find(window);
+  return found ? found->parent : 0;
+}
+
+Hwnd ScriptedSystem::GetForegroundWindow() {
+  if (Enter("GetForegroundWindow", std::nullopt)) return 0;
+  const auto found = windows_.find(foreground_);
+  return found != windows_.end() && !found->second.destroyed ? foreground_ : 0;
+}
+
+Hicon ScriptedSystem::CopyIcon(Hicon icon) {
+  if (Enter("CopyIcon", icon, icon)) return 0;
+  if (icon == 0) return Failed(kErrorInvalidIconHandle);
+  iconCopies_.push_back(++lastIcon_);
+  return lastIcon_;
+}
+
+Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
+  if (Enter("ShowWindow", window, window, command)) return 0;
+  ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  const bool wasVisible = found->visible;
+  for (const ShowEffect& effect : kShowEffects)
+    if (effect.command == command) {
+      found->visible = effect.visible;
+      found->minimised = effect.minimised.value_or(found->minimised);
+    }
+  return wasVisible;
+}
+
+Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
+                                  std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+  if (Enter("SetWindowPos", window, window, insertAfter, x, y, cx, cy, flags)) return 0;
+  if (!Find(window)) return 0;
+  if (!(flags & kSwpNoZOrder)) MoveInZOrder(window, insertAfter);
+  return 1;
+}
+
+Bool ScriptedSystem::BringWindowToTop(Hwnd window) {
+  if (Enter("BringWindowToTop", window, window)) return 0;
+  if (!Find(window)) return 0;
+  MoveInZOrder(window, kHwndTop);
+  return 1;
+}
+
+Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) {
+  if (Enter("FindWindowA", std::nullopt, className, windowName)) return 0;
+  for (Hwnd handle : zOrder_) {
+    const ScriptedWindow& window = windows_.at(handle);
+    const bool classMatches = !className || scripted::Folded(className) == scripted::Folded(window.className.c_str());
+    const bool titleMatches = !windowName || scripted::Folded(windowName) == scripted::Folded(window.title.c_str());
+    if (!window.destroyed && classMatches && titleMatches) return handle;
+  }
+  return 0;
+}
+
+Bool ScriptedSystem::PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) {
+  if (Enter("PostMessageA", window, window, message, wParam, lParam)) return 0;
+  if (!Find(window)) return 0;
+  posted_.push_back(PostedMessage{window, message, wParam, lParam});
+  return 1;
+}
+
+Bool ScriptedSystem::GetCursorPos(Point* point) {
+  if (Enter("GetCursorPos", std::nullopt)) return 0;
+  if (!point) return Failed(ErrorInvalidParameter);
+  *point = cursor_;
+  return 1;
+}
+
+std::intptr_t ScriptedSystem::DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                             std::intptr_t lParam) {
+  (void)Enter("DefWindowProcA", window, window, message, wParam, lParam);
+  return 0;
+}
+
+Bool ScriptedSystem::Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) {
+  if (Enter("Shell_NotifyIconA", message, message)) return 0;
+  if (!data) return Failed(ErrorInvalidParameter);
+  notifyCalls_.push_back(NotifyIconCall{message, *data});
+  const std::pair<Hwnd, std::uint32_t> icon{data->hWnd, data->uID};
+  const bool shown = notifyIcons_.count(icon) != 0;
+  if (message == NimAdd ? shown : !shown) return Failed(ErrorGenFailure);  // add once, then change or remove
+  if (message == NimAdd) notifyIcons_.insert(icon);
+  if (message == NimDelete) notifyIcons_.erase(icon);
+  return 1;
+}
+
+}  // namespace sys

@@ -1,0 +1,186 @@
+// Win32 implementation of the system interface. Handles and identifiers are the 32-bit values
+// of this 32-bit program, so each forward only changes the type of what it passes.
+#include "system/win32/Win32System.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#include <tlhelp32.h>
+
+#include <cstddef>
+
+static_assert(sizeof(void*) == 4, "handles are held as 32-bit values: a 32-bit build only");
+static_assert(sizeof(THREADENTRY32) == sizeof(sys::ThreadEntry), "the thread entry, field for field");
+static_assert(offsetof(THREADENTRY32, th32OwnerProcessID) == offsetof(sys::ThreadEntry, th32OwnerProcessID),
+              "the thread entry, field for field");
+static_assert(offsetof(NOTIFYICONDATAA, szTip) == offsetof(sys::NotifyIconData, szTip),
+              "the first form of the notification record");
+static_assert(sizeof(POINT) == sizeof(sys::Point), "a point is two 32-bit coordinates");
+static_assert(sizeof(FILETIME) == sizeof(sys::FileTime), "a file time is two 32-bit halves");
+
+namespace sys {
+namespace {
+
+template <class Handle>
+Handle To(std::uint32_t value) {
+  return reinterpret_cast<Handle>(static_cast<std::uintptr_t>(value));
+}
+
+template <class Handle>
+std::uint32_t From(Handle handle) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+// Older systems lack ToolHelp, so it is looked up in kernel32 once, when first needed.
+struct ToolHelp {
+  decltype(&::CreateToolhelp32Snapshot) createSnapshot;
+  decltype(&::Thread32First) first;
+  decltype(&::Thread32Next) next;
+};
+
+template <class Function>
+Function Lookup(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}
+
+const ToolHelp& ToolHelpFunctions() {
+  static const ToolHelp functions = [] {
+    const HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
+    return ToolHelp{Lookup<decltype(ToolHelp::createSnapshot)>(kernel, "CreateToolhelp32Snapshot"),
+                    Lookup<decltype(ToolHelp::first)>(kernel, "Thread32First"),
+                    Lookup<decltype(ToolHelp::next)>(kernel, "Thread32Next")};
+  }();
+  return functions;
+}
+
+// EnumThreadWindows calls back with the system's calling convention; this carries the call on
+// to the program's own callback.
+struct EnumTarget {
+  EnumWindowsCallback callback;
+  std::intptr_t context;
+};
+
+BOOL CALLBACK EnumTrampoline(HWND window, LPARAM target) {
+  const auto* forward = reinterpret_cast<const EnumTarget*>(target);
+  return forward->callback(From(window), forward->context);
+}
+
+}  // namespace
+
+KernelHandle Win32System::CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) {
+  const auto create = ToolHelpFunctions().createSnapshot;
+  return create ? From(create(flags, process)) : InvalidHandleValue;
+}
+
+Bool Win32System::Thread32First(KernelHandle snapshot, ThreadEntry* entry) {
+  const auto first = ToolHelpFunctions().first;
+  return first && first(To<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
+}
+
+Bool Win32System::Thread32Next(KernelHandle snapshot, ThreadEntry* entry) {
+  const auto next = ToolHelpFunctions().next;
+  return next && next(To<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
+}
+
+Bool Win32System::CloseHandle(KernelHandle handle) { return ::CloseHandle(To<HANDLE>(handle)); }
+
+KernelHandle Win32System::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
+  return From(::OpenProcess(access, inherit, process));
+}
+
+Bool Win32System::TerminateProcess(KernelHandle process, std::uint32_t exitCode) {
+  return ::TerminateProcess(To<HANDLE>(process), exitCode);
+}
+
+Bool Win32System::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit,
+                                  FileTime* kernel, FileTime* user) {
+  return ::GetProcessTimes(To<HANDLE>(process), reinterpret_cast<FILETIME*>(creation),
+                           reinterpret_cast<FILETIME*>(exit), reinterpret_cast<FILETIME*>(kernel),
+                           reinterpret_cast<FILETIME*>(user));
+}
+
+void Win32System::GetSystemTimeAsFileTime(FileTime* now) {
+  ::GetSystemTimeAsFileTime(reinterpret_cast<FILETIME*>(now));
+}
+
+std::uint32_t Win32System::GetLastError() { return ::GetLastError(); }
+
+Atom Win32System::GlobalFindAtomA(const char* name) { return ::GlobalFindAtomA(name); }
+
+Atom Win32System::GlobalAddAtomA(const char* name) { return ::GlobalAddAtomA(name); }
+
+Atom Win32System::GlobalDeleteAtom(Atom atom) { return ::GlobalDeleteAtom(atom); }
+
+Bool Win32System::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
+  EnumTarget target{callback, context};
+  return ::EnumThreadWindows(thread, EnumTrampoline, reinterpret_cast<LPARAM>(&target));
+}
+
+std::intptr_t Win32System::SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                               std::intptr_t lParam, std::uint32_t flags,
+                                               std::uint32_t timeout, std::uintptr_t* result) {
+  return ::SendMessageTimeoutA(To<HWND>(window), message, wParam, lParam, flags, timeout,
+                               reinterpret_cast<PDWORD_PTR>(result));
+}
+
+Bool Win32System::IsWindowVisible(Hwnd window) { return ::IsWindowVisible(To<HWND>(window)); }
+
+Bool Win32System::IsIconic(Hwnd window) { return ::IsIconic(To<HWND>(window)); }
+
+std::int32_t Win32System::GetWindowLongA(Hwnd window, std::int32_t index) {
+  return ::GetWindowLongA(To<HWND>(window), index);
+}
+
+std::int32_t Win32System::SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) {
+  return ::SetWindowLongA(To<HWND>(window), index, value);
+}
+
+std::int32_t Win32System::GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) {
+  return ::GetWindowTextA(To<HWND>(window), buffer, size);
+}
+
+std::int32_t Win32System::GetClassNameA(Hwnd window, char* buffer, std::int32_t size) {
+  return ::GetClassNameA(To<HWND>(window), buffer, size);
+}
+
+std::uint32_t Win32System::GetClassLongA(Hwnd window, std::int32_t index) {
+  return ::GetClassLongA(To<HWND>(window), index);
+}
+
+Hwnd Win32System::GetParent(Hwnd window) { return From(::GetParent(To<HWND>(window))); }
+
+Hwnd Win32System::GetForegroundWindow() { return From(::GetForegroundWindow()); }
+
+Hicon Win32System::CopyIcon(Hicon icon) { return From(::CopyIcon(To<HICON>(icon))); }
+
+Bool Win32System::ShowWindow(Hwnd window, std::int32_t command) {
+  return ::ShowWindow(To<HWND>(window), command);
+}
+
+Bool Win32System::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
+                               std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+  return ::SetWindowPos(To<HWND>(window), To<HWND>(insertAfter), x, y, cx, cy, flags);
+}
+
+Bool Win32System::BringWindowToTop(Hwnd window) { return ::BringWindowToTop(To<HWND>(window)); }
+
+Hwnd Win32System::FindWindowA(const char* className, const char* windowName) {
+  return From(::FindWindowA(className, windowName));
+}
+
+Bool Win32System::PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                               std::intptr_t lParam) {
+  return ::PostMessageA(To<HWND>(window), message, wParam, lParam);
+}
+
+Bool Win32System::GetCursorPos(Point* point) { return ::GetCursorPos(reinterpret_cast<POINT*>(point)); }
+
+std::intptr_t Win32System::DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                          std::intptr_t lParam) {
+  return ::DefWindowProcA(To<HWND>(window), message, wParam, lParam);
+}
+
+Bool Win32System::Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) {
+  return ::Shell_NotifyIconA(message, reinterpret_cast<PNOTIFYICONDATAA>(data));
+}
+
+}  // namespace sys
