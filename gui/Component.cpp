@@ -12,6 +12,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
+  NotifyDestruction();
   while (!components_.empty()) {
     TComponent* last = components_.back();
     components_.pop_back();
@@ -44,6 +45,29 @@ const PropertyTable& TComponent::Properties() const {
 const MethodTable& TComponent::Methods() const {
   static const MethodTable none;
   return none;
+}
+
+void TComponent::FreeNotification(TComponent* other) {
+  if (!other || other == this) return;
+  if (std::find(linked_.begin(), linked_.end(), other) == linked_.end()) linked_.push_back(other);
+  if (std::find(other->linked_.begin(), other->linked_.end(), this) == other->linked_.end())
+    other->linked_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other) {
+  if (!other) return;
+  linked_.erase(std::remove(linked_.begin(), linked_.end(), other), linked_.end());
+  other->linked_.erase(std::remove(other->linked_.begin(), other->linked_.end(), this), other->linked_.end());
+}
+
+void TComponent::Notification(TComponent*) {}
+
+void TComponent::NotifyDestruction() {
+  while (!linked_.empty()) {
+    TComponent* other = linked_.back();
+    RemoveFreeNotification(other);
+    other->Notification(this);
+  }
 }
 
 void TComponent::InsertComponent(TComponent* component) {

@@ -43,6 +43,18 @@ class TComponent {
   // The published methods that stored event settings may name.
   virtual const MethodTable& Methods() const;
 
+  // Links two components that refer to each other without ownership (a tree and its image
+  // list, a control and its popup menu): whichever goes first is told to the other through
+  // Notification, so that no reference dangles.
+  void FreeNotification(TComponent* other);
+  void RemoveFreeNotification(TComponent* other);
+
+ protected:
+  // other is being destroyed; drop every reference to it.
+  virtual void Notification(TComponent* other);
+  // Tells the linked components now, before a derived destructor releases what they use.
+  void NotifyDestruction();
+
  private:
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
@@ -52,6 +64,7 @@ class TComponent {
   bool designing_ = false;
   bool loading_ = false;
   std::vector<TComponent*> components_;  // owned, in creation order; destroyed last first
+  std::vector<TComponent*> linked_;      // told of this one's destruction
 };
 
 }  // namespace gui

@@ -10,6 +10,8 @@ Backend* active = nullptr;
 
 void UseBackend(Backend& backend) { active = &backend; }
 
+Backend* ChosenBackend() { return active; }
+
 Backend& ActiveBackend() {
   if (!active) throw std::logic_error("No backend chosen: call gui::UseBackend first");
   return *active;

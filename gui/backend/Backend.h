@@ -62,6 +62,7 @@ class Backend {
 
 void UseBackend(Backend& backend);
 Backend& ActiveBackend();  // throws std::logic_error when none was chosen
+Backend* ChosenBackend();  // nullptr when none was chosen
 
 // Runs an event that a backend dispatches; an exception that leaves it goes to
 // Application->ShowException and the program goes on.

@@ -8,7 +8,8 @@
 
 namespace gui {
 
-class FormEvents : public ControlEvents {
+// What a form's window reports; apart from ControlEvents, since a form is a control too.
+class FormEvents {
  public:
   // Any change of the outer size, by the user or the system: may replace the size, or
   // refuse the change by returning false.

@@ -1,0 +1,65 @@
+// The application: its window (title, taskbar entry, owner of the forms), the forms it
+// creates, the message loop, and the default error box for errors that escape handlers.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "gui/Component.h"
+#include "gui/Form.h"
+#include "gui/backend/ApplicationPeer.h"
+
+namespace gui {
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+
+  // Creates the application window through the chosen backend; later calls do nothing.
+  void Initialize();
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title);
+
+  // Creates a form owned by the application; the first one becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    Initialize();
+    reference = new Form(this);
+    if (!mainForm_) mainForm_ = reference;
+  }
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form and runs messages until the application terminates.
+  void Run();
+  // Asks the loop to stop at its next turn.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // One turn of the message loop; false once the application is terminating.
+  bool HandleMessage();
+
+  sys::Hwnd Handle() const;
+  // The default error box: the message (with the full-stop rule), an error icon, "OK",
+  // the title as caption.
+  void ShowException(const std::exception& error);
+  void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+  IApplicationPeer& Peer();
+
+ protected:
+  void Notification(TComponent* other) override;
+
+ private:
+  std::unique_ptr<IApplicationPeer> peer_;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+// The application of this process.
+extern TApplication* Application;
+
+// The error box's text: the message with "." appended when its last character sorts after ".".
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace gui

@@ -1,0 +1,17 @@
+// A push button.
+#pragma once
+
+#include "gui/WinControl.h"
+
+namespace gui {
+
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* owner);
+  const PropertyTable& Properties() const override;
+
+ protected:
+  std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;
+};
+
+}  // namespace gui

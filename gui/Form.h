@@ -1,0 +1,94 @@
+// A top-level window with its controls. Created hidden; every change of its outer size,
+// the user's drag included, passes OnCanResize; closing passes OnCloseQuery. ShowModal
+// runs a modal loop with the application's other forms disabled.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/WinControl.h"
+#include "gui/backend/FormPeer.h"
+
+namespace gui {
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class TForm : public TWinControl, protected FormEvents {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  // Outer bounds on the screen.
+  void SetBounds(int left, int top, int width, int height) override;
+  TSize ClientSize() const override { return client_; }
+  // The outer size follows: client plus the frame of the current border.
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  // The window icon by the name of an icon resource of the program.
+  const std::string& Icon() const { return icon_; }
+  void SetIcon(std::string resourceName);
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+  const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
+  void SetOnCanResize(TCanResizeEvent handler) { onCanResize_ = std::move(handler); }
+  const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
+  void SetOnCloseQuery(TCloseQueryEvent handler) { onCloseQuery_ = std::move(handler); }
+
+  void SetVisible(bool visible) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Asks OnCloseQuery; a modal form then ends its loop, the main form ends the
+  // application, any other form hides.
+  void Close();
+  // Shows the form and runs messages until it closes; the other forms take no input meanwhile.
+  int ShowModal();
+  bool Modal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+  // OnCloseQuery's answer; true when there is no handler.
+  virtual bool CloseQuery();
+
+  sys::Hwnd Handle() const;
+  IWindowPeer* ContainerPeer() const override;
+  const PropertyTable& Properties() const override;
+
+ protected:
+  std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;
+  void InitializePeer() override;
+  bool PeerCanResize(int& width, int& height) override;
+  void PeerBoundsChanged(const TBounds& outer, TSize client) override;
+  void PeerCloseRequested() override;
+
+ private:
+  IFormPeer& FormPeer() const;
+  bool CanResize(int& width, int& height);
+  void PlaceOnFirstShow();
+  void ResizeToClient(TSize client);
+
+  TSize client_;
+  TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TPosition position_ = poDesigned;
+  std::string icon_;
+  int pixelsPerInch_ = 96;
+  TCanResizeEvent onCanResize_;
+  TCloseQueryEvent onCloseQuery_;
+  bool modal_ = false;
+  bool placed_ = false;
+  int modalResult_ = mrNone;
+};
+
+// The forms that are running a modal loop, innermost last.
+const std::vector<TForm*>& ModalForms();
+
+}  // namespace gui

@@ -1,0 +1,29 @@
+// Owns one icon handle and releases it at destruction.
+#pragma once
+
+#include "system/System.h"
+
+namespace gui {
+
+class TIcon {
+ public:
+  TIcon() = default;
+  ~TIcon();
+  TIcon(const TIcon&) = delete;
+  TIcon& operator=(const TIcon&) = delete;
+
+  // 0 while empty.
+  sys::Hicon Handle() const { return handle_; }
+  // Takes ownership of handle; the previous one is released.
+  void SetHandle(sys::Hicon handle);
+  // Gives the handle up without releasing it.
+  sys::Hicon ReleaseHandle();
+  // Copies source's picture into a handle of this icon's own.
+  void Assign(const TIcon& source);
+  bool Empty() const { return handle_ == 0; }
+
+ private:
+  sys::Hicon handle_ = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,41 @@
+// A growable byte buffer with a position, read and written like a file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gui {
+
+// A file that cannot be opened or created: "Cannot open file %s", "Cannot create file %s".
+class EFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TMemoryStream {
+ public:
+  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+  // Cuts or zero-extends the buffer; the position stays within it.
+  void SetSize(std::int64_t size);
+  std::int64_t Position() const { return position_; }
+  void SetPosition(std::int64_t position);
+  // Copies up to count bytes from the position on; returns how many were read.
+  std::int64_t Read(void* buffer, std::int64_t count);
+  // Writes count bytes at the position, growing the buffer as needed; returns count.
+  std::int64_t Write(const void* buffer, std::int64_t count);
+  void Clear();
+  // Whole files as raw bytes; both throw EFileError when the file cannot be opened.
+  void LoadFromFile(const std::string& fileName);
+  void SaveToFile(const std::string& fileName) const;
+
+  const std::uint8_t* Memory() const { return bytes_.data(); }
+  std::uint8_t* Memory() { return bytes_.data(); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::int64_t position_ = 0;
+};
+
+}  // namespace gui

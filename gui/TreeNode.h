@@ -1,0 +1,80 @@
+// One node of a tree view: text, pictures, the state index, an owned record, and
+// intrusive links to its parent and siblings so that every step through the tree and
+// every append is O(1).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gui/backend/TreeViewPeer.h"
+
+namespace gui {
+
+class TTreeNodes;
+
+// The base of the records that nodes carry; a node frees its record with itself.
+struct TNodeData {
+  virtual ~TNodeData() = default;
+};
+
+class TTreeNode {
+ public:
+  TTreeNode(const TTreeNode&) = delete;
+  TTreeNode& operator=(const TTreeNode&) = delete;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int index);
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int index);
+  // The state picture index; -1 for none.
+  int StateIndex() const { return stateIndex_; }
+  void SetStateIndex(int index);
+
+  TNodeData* Data() const { return data_.get(); }
+  void SetData(std::unique_ptr<TNodeData> data) { data_ = std::move(data); }
+  void ReleaseData() { data_.reset(); }
+
+  // nullptr for a top-level node.
+  TTreeNode* Parent() const;
+  TTreeNode* getFirstChild() const { return firstChild_; }
+  TTreeNode* GetLastChild() const { return lastChild_; }
+  TTreeNode* getNextSibling() const { return next_; }
+  TTreeNode* getPrevSibling() const { return previous_; }
+  // The next node in tree order: first child, else next sibling, else an ancestor's next sibling.
+  TTreeNode* GetNext() const;
+  bool HasChildren() const { return firstChild_ != nullptr; }
+  int Count() const { return childCount_; }
+  // The number of ancestors: 0 for a top-level node.
+  int Level() const;
+  bool Selected() const;
+  TTreeNodes& Owner() const { return *owner_; }
+
+  // Deletes the node with its subtree; the records still attached go with them.
+  void Delete();
+
+  // The native item while the tree has a peer.
+  TreeItem Item() const { return item_; }
+
+ private:
+  friend class TTreeNodes;
+  TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text);
+  TreeItemFields Fields() const;
+
+  TTreeNodes* owner_;
+  TTreeNode* parent_;  // the nodes' hidden root for a top-level node
+  TTreeNode* firstChild_ = nullptr;
+  TTreeNode* lastChild_ = nullptr;
+  TTreeNode* previous_ = nullptr;
+  TTreeNode* next_ = nullptr;
+  int childCount_ = 0;
+  std::string text_;
+  int imageIndex_ = -1;
+  int selectedIndex_ = -1;
+  int stateIndex_ = -1;
+  std::unique_ptr<TNodeData> data_;
+  TreeItem item_ = 0;
+};
+
+}  // namespace gui

@@ -1,0 +1,60 @@
+// A tree of nodes with pictures from an image list. OnClick runs after the tree has
+// selected the clicked node; OnKeyDown before the tree acts on the key; a right click opens
+// the popup menu without changing the selection.
+#pragma once
+
+#include "gui/Events.h"
+#include "gui/TreeNode.h"
+#include "gui/TreeNodes.h"
+#include "gui/WinControl.h"
+#include "gui/backend/TreeViewPeer.h"
+
+namespace gui {
+
+class TImageList;
+
+class TTreeView : public TWinControl {
+ public:
+  explicit TTreeView(TComponent* owner);
+  ~TTreeView() override;
+
+  TTreeNodes& Items() { return items_; }
+  const TTreeNodes& Items() const { return items_; }
+  // The node the user or the program selected; nullptr for none.
+  TTreeNode* Selected() const;
+  void SetSelected(TTreeNode* node);
+
+  TImageList* Images() const { return images_; }
+  void SetImages(TImageList* images);
+  int Indent() const { return indent_; }
+  void SetIndent(int indent);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+
+  const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
+
+  const PropertyTable& Properties() const override;
+  ITreeViewPeer* TreePeer() const { return static_cast<ITreeViewPeer*>(Peer()); }
+
+ protected:
+  std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;
+  void InitializePeer() override;
+  void PeerClosing() override;
+  void PeerKeyDown(std::uint16_t& key, TShiftState shift) override;
+  void Notification(TComponent* other) override;
+
+ private:
+  friend class TTreeNodes;
+  void NodeDeleting(TTreeNode& node);
+  void PushImages();
+
+  TTreeNodes items_{*this};
+  TTreeNode* selected_ = nullptr;  // while there is no peer
+  TImageList* images_ = nullptr;
+  int indent_ = 19;
+  bool readOnly_ = false;
+  TKeyEvent onKeyDown_;
+};
+
+}  // namespace gui

@@ -1,0 +1,171 @@
+// The in-memory backend: every native control is plain data, and tests act as the user
+// through the hooks below (click, tick, type, select, press keys, right-click, drag the
+// frame, close) and read what the native side holds (bounds, texts, item fields, redraw,
+// message boxes, live icons). Nothing blocks: message boxes are recorded, and the message
+// loop runs the actions a test posted.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/backend/Backend.h"
+
+namespace gui {
+
+class TControl;
+class TWinControl;
+class TForm;
+class TMemo;
+class TTreeView;
+class TTreeNode;
+class TImageList;
+class TApplication;
+
+struct ShownMessage {
+  std::string text;
+  std::string caption;
+  MessageIcon icon = MessageIcon::None;
+};
+
+// What a native control holds, as the memory peers keep it.
+struct NativeControl {
+  TBounds bounds;
+  bool visible = false;
+  bool enabled = true;
+  std::string caption;
+  TFontData font;
+  TColor color = clBtnFace;
+  int stackPosition = -1;  // place among the siblings after PlaceAfter; -1 before
+  sys::Hwnd handle = 0;
+};
+
+class MemoryBackend : public Backend {
+ public:
+  MemoryBackend();
+  ~MemoryBackend() override;
+
+  // --- What the user does. Events reach the controls through the application's guard.
+  // A push of a button; a check box toggles before its OnClick.
+  void Click(TControl& control);
+  // Typing at the end of the memo's text.
+  void TypeInto(TMemo& memo, const std::string& text);
+  // Moves the tree's selection (nullptr clears it) without raising an event.
+  void SelectNode(TTreeView& tree, TTreeNode* node);
+  // A left click on node: the tree selects it, then OnClick. nullptr clicks empty space:
+  // the selection stays and OnClick runs.
+  void ClickNode(TTreeView& tree, TTreeNode* node);
+  // Opens or closes node's children as the expand button does; no event.
+  void ExpandNode(TTreeView& tree, TTreeNode& node, bool expanded);
+  // A key press in a control: OnKeyDown first; a tree then moves its selection for the
+  // up, down, left, right, Home and End keys as a native tree does (through the visible,
+  // expanded nodes) unless the handler set Key to 0.
+  void KeyDown(TWinControl& control, std::uint16_t key, TShiftState shift = {});
+  // A right click on the control: its popup menu opens (the selection stays) and the entry
+  // with this caption is chosen; false when no enabled entry has it and the menu is dismissed.
+  bool RightClickAndChoose(TControl& control, const std::string& caption);
+  // A drag of the form's frame to this outer size; OnCanResize may change or refuse it.
+  // Returns whether the size changed.
+  bool RequestResize(TForm& form, int width, int height);
+  // The close box of the form's title bar.
+  void RequestClose(TForm& form);
+  // An action for a later turn of the message loop (Run, ShowModal). With nothing posted,
+  // the loop closes the innermost modal form, and Run ends.
+  void Post(std::function<void()> action);
+
+  // --- What the native side holds.
+  const NativeControl& Native(const TControl& control) const;
+  bool RedrawSuspended(const TTreeView& tree) const;
+  // How often the items were painted: on every change while drawing is on, and once when
+  // drawing resumes.
+  int RepaintCount(const TTreeView& tree) const;
+  TreeItemFields NativeItem(const TTreeNode& node) const;
+  bool NativeExpanded(const TTreeNode& node) const;
+  TBorderIcons NativeBorderIcons(const TForm& form) const;
+  TFormBorderStyle NativeBorderStyle(const TForm& form) const;
+  std::string NativeIcon(const TForm& form) const;
+  std::string NativeMemoText(const TMemo& memo) const;
+  // The entries of the last popup menu shown.
+  const std::vector<MenuEntry>& LastPopupMenu() const { return lastPopup_; }
+
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+
+  // Icons the backend handed out that nobody has destroyed yet.
+  int LiveIcons() const { return static_cast<int>(liveIcons_.size()); }
+  // What picture an icon handle shows: a resource name, or "icon <handle>" for a handle the
+  // backend did not make.
+  std::string PictureOf(sys::Hicon icon) const;
+  // The pictures of a list, by what each shows.
+  std::vector<std::string> Pictures(const TImageList& list) const;
+  // The list refuses the next icon it is given.
+  void RefuseNextIcon(TImageList& list);
+  // Icon resource names that LoadIconResource does not find.
+  void RemoveIconResource(const std::string& name) { missingResources_.push_back(name); }
+
+  // Utility windows: a test delivers their messages.
+  bool UtilityWindowExists(sys::Hwnd window) const { return utilityWindows_.count(window) != 0; }
+  std::intptr_t SendToUtilityWindow(sys::Hwnd window, std::uint32_t msg, std::uintptr_t wParam,
+                                    std::intptr_t lParam);
+
+  // --- Backend
+  std::unique_ptr<IApplicationPeer> CreateApplication(const std::string& title) override;
+  std::unique_ptr<IFormPeer> CreateForm(FormEvents& events, sys::Hwnd owner) override;
+  std::unique_ptr<IButtonPeer> CreateButton(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<ICheckBoxPeer> CreateCheckBox(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<IMemoPeer> CreateMemo(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<IWindowPeer> CreatePanel(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) override;
+  std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<IImageListPeer> CreateImageList(int width, int height) override;
+  int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY, sys::Hwnd owner) override;
+  sys::Hicon LoadIconResource(const std::string& name, int width, int height) override;
+  sys::Hicon CopyIcon(sys::Hicon icon) override;
+  void DestroyIcon(sys::Hicon icon) override;
+  TSize MeasureText(const TFontData& font, const std::string& text) override;
+  TSize ScreenSize() override { return {1024, 768}; }
+  sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
+  void DeallocateHWnd(sys::Hwnd window) override;
+
+  // For the memory peers.
+  sys::Hwnd NewHandle() { return nextHandle_ += 4; }
+  void RecordMessage(ShownMessage message) { messages_.push_back(std::move(message)); }
+  bool TakePostedAction(std::function<void()>& action);
+
+ private:
+  sys::Hicon NewIcon(std::string picture);
+
+  std::vector<ShownMessage> messages_;
+  std::map<sys::Hicon, std::string> liveIcons_;
+  std::vector<std::string> missingResources_;
+  std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;
+  std::deque<std::function<void()>> posted_;
+  std::vector<MenuEntry> lastPopup_;
+  std::string chosenCaption_;
+  sys::Hwnd nextHandle_ = 0x10000;
+  sys::Hicon nextIcon_ = 0x20000;
+};
+
+// One test's application on a fresh in-memory backend: chosen as the process's backend and
+// application for the object's lifetime, initialised, and destroyed with its forms after.
+class MemoryApplication {
+ public:
+  MemoryApplication();
+  ~MemoryApplication();
+  MemoryApplication(const MemoryApplication&) = delete;
+  MemoryApplication& operator=(const MemoryApplication&) = delete;
+  MemoryBackend& Backend() { return *backend_; }
+
+ private:
+  std::unique_ptr<MemoryBackend> backend_;
+  std::unique_ptr<TApplication> application_;
+  gui::Backend* previousBackend_;
+  TApplication* previousApplication_;
+};
+
+}  // namespace gui
