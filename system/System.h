@@ -23,6 +23,7 @@ constexpr std::uint32_t Th32csSnapThread = 4;
 
 // Last-error codes the program tells apart
 constexpr std::uint32_t ErrorNoMoreFiles = 18;  // a snapshot walk reached its end
+constexpr std::uint32_t ErrorDiskFull = 112;
 
 // Messages and flags
 constexpr std::uint32_t WmNull = 0x0000;

@@ -29,8 +29,6 @@ class EReadError : public EFileError {
   using EFileError::EFileError;
 };
 
-constexpr std::uint32_t ErrorDiskFull = 112;
-
 // The system's text for an error code, without its line end: "Access is denied."
 std::string SystemErrorText(std::uint32_t code);
 

@@ -11,7 +11,8 @@ namespace {
 const char* const kCallNames[] = {
     "CreateToolhelp32Snapshot", "Thread32First", "Thread32Next", "CloseHandle", "OpenProcess",
     "TerminateProcess", "GetProcessTimes", "GetSystemTimeAsFileTime", "GetLastError",
-    "GlobalFindAtomA", "GlobalAddAtomA", "GlobalDeleteAtom", "EnumThreadWindows",
+    "GlobalFindAtomA", "GlobalAddAtomA", "GlobalDeleteAtom", "CreateFileA", "ReadFile", "WriteFile",
+    "MoveFileExA", "DeleteFileA", "FormatMessageA", "EnumThreadWindows",
     "SendMessageTimeoutA", "IsWindowVisible", "IsIconic", "GetWindowLongA", "SetWindowLongA",
     "GetWindowTextA", "GetClassNameA", "GetClassLongA", "GetParent", "GetForegroundWindow",
     "CopyIcon", "ShowWindow", "SetWindowPos", "BringWindowToTop", "FindWindowA", "PostMessageA",

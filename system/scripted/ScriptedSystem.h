@@ -18,11 +18,15 @@
 namespace sys {
 
 // Last-error codes the scripted system sets where the real one does.
+constexpr std::uint32_t ErrorFileNotFound = 2;
 constexpr std::uint32_t ErrorAccessDenied = 5;
 constexpr std::uint32_t ErrorInvalidHandle = 6;
 constexpr std::uint32_t ErrorBadLength = 24;
 constexpr std::uint32_t ErrorGenFailure = 31;
+constexpr std::uint32_t ErrorSharingViolation = 32;
 constexpr std::uint32_t ErrorInvalidParameter = 87;
+constexpr std::uint32_t ErrorInsufficientBuffer = 122;
+constexpr std::uint32_t ErrorAlreadyExists = 183;
 constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
 constexpr std::uint32_t ErrorTimeout = 1460;
 
@@ -54,6 +58,12 @@ struct ScriptedProcess {
   FileTime creation{};
   bool running = true;
   std::uint32_t exitCode = 0;
+};
+
+// A file, by its name without regard to case.
+struct ScriptedFile {
+  std::string content;
+  bool readOnly = false;
 };
 
 // Makes calls of one name fail: every one, or only the nth of those that match, or only those
@@ -113,6 +123,9 @@ class ScriptedSystem final : public ISystem {
   void SetForeground(Hwnd window) { foreground_ = window; }
   void SetCursor(Point point) { cursor_ = point; }
   void SetSystemTime(FileTime now) { now_ = now; }
+  ScriptedFile& AddFile(const std::string& name, std::string content = {});
+  // From now on WriteFile stores at most this many bytes in all; then the disk is full.
+  void LimitDiskSpace(std::size_t bytes) { diskSpace_ = bytes; }
   // Throws std::invalid_argument for a name that is no method of the system.
   FailureRule& Fail(const std::string& call);
   void RecordCalls(bool on) { recording_ = on; }  // on by default
@@ -121,11 +134,12 @@ class ScriptedSystem final : public ISystem {
   const std::vector<std::string>& Calls() const { return calls_; }
   std::vector<std::string> CallsNamed(const std::string& name) const;
   void ClearCalls() { calls_.clear(); }
-  int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots and processes
+  int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots, processes, files
   const std::vector<Hicon>& IconCopies() const { return iconCopies_; }       // made by CopyIcon
   const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
   const std::vector<Hwnd>& ZOrder() const { return zOrder_; }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
+  const ScriptedFile* File(const std::string& name) const;  // nullptr when there is none
   int AtomReferences(const std::string& name) const;
   const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }
@@ -144,6 +158,13 @@ class ScriptedSystem final : public ISystem {
   Atom GlobalFindAtomA(const char* name) override;
   Atom GlobalAddAtomA(const char* name) override;
   Atom GlobalDeleteAtom(Atom atom) override;
+  KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share, std::uint32_t creation,
+                           std::uint32_t attributes) override;
+  Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) override;
+  Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
+  Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
+  Bool DeleteFileA(const char* name) override;
+  std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
 
   // user32
   Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
@@ -176,10 +197,12 @@ class ScriptedSystem final : public ISystem {
 
  private:
   struct KernelObject {
-    std::optional<ProcessId> process;  // a process handle; else a snapshot
+    std::optional<ProcessId> process;  // a process handle
+    std::optional<std::string> file;   // a file handle, by the file's key; else a snapshot
     std::uint32_t access = 0;
+    std::uint32_t share = 0;
     std::vector<ThreadEntry> threads;
-    std::size_t next = 0;
+    std::size_t next = 0;  // the next thread entry, or the file position
   };
   struct AtomEntry {
     Atom atom;
@@ -197,6 +220,9 @@ class ScriptedSystem final : public ISystem {
   Bool ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool first);
   void EndProcess(ProcessId id, std::uint32_t exitCode);
   void MoveInZOrder(Hwnd window, Hwnd insertAfter);
+  KernelObject* FindFileHandle(KernelHandle handle, std::uint32_t access);
+  bool IsOpenFile(const std::string& key) const;
+  bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
 
   std::list<ScriptedThread> threads_;
   std::map<ProcessId, ScriptedProcess> processes_;
@@ -207,6 +233,8 @@ class ScriptedSystem final : public ISystem {
   KernelHandle lastHandle_ = 0;
   std::map<std::string, AtomEntry> atoms_;  // by name in lower case: atom names ignore case
   Atom lastAtom_ = 0xBFFF;
+  std::map<std::string, ScriptedFile> files_;  // by name in lower case
+  std::optional<std::size_t> diskSpace_;
   std::set<std::pair<Hwnd, std::uint32_t>> notifyIcons_;
   std::vector<NotifyIconCall> notifyCalls_;
   std::vector<PostedMessage> posted_;

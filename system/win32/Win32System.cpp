@@ -16,6 +16,7 @@ static_assert(offsetof(NOTIFYICONDATAA, szTip) == offsetof(sys::NotifyIconData, 
               "the first form of the notification record");
 static_assert(sizeof(POINT) == sizeof(sys::Point), "a point is two 32-bit coordinates");
 static_assert(sizeof(FILETIME) == sizeof(sys::FileTime), "a file time is two 32-bit halves");
+static_assert(sizeof(DWORD) == sizeof(std::uint32_t), "byte counts are 32-bit");
 
 namespace sys {
 namespace {
@@ -109,6 +110,30 @@ Atom Win32System::GlobalFindAtomA(const char* name) { return ::GlobalFindAtomA(n
 Atom Win32System::GlobalAddAtomA(const char* name) { return ::GlobalAddAtomA(name); }
 
 Atom Win32System::GlobalDeleteAtom(Atom atom) { return ::GlobalDeleteAtom(atom); }
+
+KernelHandle Win32System::CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
+                                      std::uint32_t creation, std::uint32_t attributes) {
+  return From(::CreateFileA(name, access, share, nullptr, creation, attributes, nullptr));
+}
+
+Bool Win32System::ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) {
+  return ::ReadFile(To<HANDLE>(file), buffer, size, reinterpret_cast<DWORD*>(read), nullptr);
+}
+
+Bool Win32System::WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) {
+  return ::WriteFile(To<HANDLE>(file), data, size, reinterpret_cast<DWORD*>(written), nullptr);
+}
+
+Bool Win32System::MoveFileExA(const char* from, const char* to, std::uint32_t flags) {
+  return ::MoveFileExA(from, to, flags);
+}
+
+Bool Win32System::DeleteFileA(const char* name) { return ::DeleteFileA(name); }
+
+std::uint32_t Win32System::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
+  return ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, messageId, 0,
+                          buffer, size, nullptr);
+}
 
 Bool Win32System::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
   EnumTarget target{callback, context};

@@ -20,6 +20,13 @@ class Win32System final : public ISystem {
   Atom GlobalFindAtomA(const char* name) override;
   Atom GlobalAddAtomA(const char* name) override;
   Atom GlobalDeleteAtom(Atom atom) override;
+  KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share, std::uint32_t creation,
+                           std::uint32_t attributes) override;
+  Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) override;
+  Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
+  Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
+  Bool DeleteFileA(const char* name) override;
+  std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
 
   Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
   std::intptr_t SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
