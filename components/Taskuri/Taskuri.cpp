@@ -1,0 +1,136 @@
+// TTaskuri: thread snapshots and the windows of new threads.
+#include "components/Taskuri/Taskuri.h"
+
+#include <cstring>
+#include <new>
+#include <string_view>
+
+#include "gui/StoredForm.h"
+#include "system/DecimalText.h"
+#include "system/Snapshot.h"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = (gui::RegisterComponentClass<TTaskuri>("TTaskuri"), true);
+
+constexpr std::int32_t kFieldSize = static_cast<std::int32_t>(sizeof(FereastraCurenta::Text));
+static_assert(sizeof(FereastraCurenta::ClassName) == sizeof(FereastraCurenta::Text), "both texts are 30 bytes");
+
+// A hung window answers nothing; 50 ms is all a snapshot waits for one.
+constexpr std::uint32_t kProbeTimeout = 50;
+constexpr std::string_view kDialogClass = "#32770";
+constexpr char kAppWindowMarker[] = "ok";
+
+using Context = TTaskuri::EnumContext;
+
+void RecordAppWindow(sys::ISystem& system, sys::Hwnd window, Context& context) {
+  const bool minimised = system.IsIconic(window) != 0;
+  if (minimised) system.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
+  auto record = std::make_unique<FereastraCurenta>();
+  std::memcpy(record->ClassName, kAppWindowMarker, sizeof kAppWindowMarker);
+  system.GetWindowTextA(window, record->Text, kFieldSize);
+  const bool active = context.found == 0 && system.GetForegroundWindow() == window && !minimised;
+  record->Foreground = active ? 1 : 0;
+  record->Icon = system.GetClassLongA(window, sys::GclHIcon);
+  record->Handle = window;
+  record->AppWindow = 1;
+  record->Proces = context.process;
+  context.list->push_back(std::move(record));
+  if (active) context.found = window;
+}
+
+// Only a visible, not minimised dialog box counts among the windows that are not
+// application windows.
+void RecordDialog(sys::ISystem& system, sys::Hwnd window, bool visible, Context& context) {
+  if (!visible || system.IsIconic(window)) return;
+  char className[kFieldSize] = {};
+  if (!system.GetClassNameA(window, className, kFieldSize)) return;
+  if (std::string_view(className, strnlen(className, sizeof className)).find(kDialogClass) == std::string_view::npos)
+    return;
+  auto record = std::make_unique<FereastraCurenta>();
+  std::memcpy(record->ClassName, className, sizeof className);
+  system.GetWindowTextA(window, record->Text, kFieldSize);
+  record->Handle = window;
+  record->Proces = context.process;
+  context.list->push_back(std::move(record));
+  context.found = window;  // the last dialog box of a thread is its active window
+}
+
+}  // namespace
+
+TTaskuri::TTaskuri(gui::TComponent* owner) : gui::TComponent(owner) {}
+
+bool TTaskuri::CitesteTaskuri(int Mode) {
+  sys::Snapshot snapshot(sys::Th32csSnapThread, 0);
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof entry;
+  const bool any = snapshot.First(entry);
+  PrepareLists(Mode);
+  try {
+    for (bool read = any; read; read = snapshot.Next(entry)) {
+      const std::string thread = sys::DecimalText(entry.th32ThreadID);
+      if (Mode == 0) taskuriInitiale_.Add(thread);
+      if (Mode == 1 && !taskuriInitiale_.Contains(thread)) ReadNewThread(entry, thread);
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return !any || !snapshot.CutShort();
+}
+
+void TTaskuri::PrepareLists(int mode) {
+  if (mode == 0) taskuriInitiale_.Clear();
+  if (mode != 1) return;
+  taskuriCurente_.Clear();
+  proceseCurente_.Clear();
+  FereastraList().swap(ferestreCurente_);  // the records and the list's storage
+}
+
+void TTaskuri::ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread) {
+  const std::size_t recorded = ferestreCurente_.size();
+  EnumContext context{&ferestreCurente_, entry.th32OwnerProcessID, 0};
+  sys::System().EnumThreadWindows(entry.th32ThreadID, &TTaskuri::EnumFerestre,
+                                  reinterpret_cast<std::intptr_t>(&context));
+  if (context.found != 0) {
+    activa_ = context.found;
+    procActiv_ = entry.th32OwnerProcessID;
+  }
+  if (ferestreCurente_.size() == recorded) return;
+  taskuriCurente_.Add(thread);
+  std::string process = sys::DecimalText(entry.th32OwnerProcessID);
+  if (!proceseCurente_.Contains(process)) proceseCurente_.Add(std::move(process));
+}
+
+sys::Bool TTaskuri::EnumFerestre(sys::Hwnd window, std::intptr_t context) noexcept {
+  Context& enumeration = *reinterpret_cast<Context*>(context);
+  sys::ISystem& system = sys::System();
+  std::uintptr_t answer = 0;
+  if (!system.SendMessageTimeoutA(window, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, kProbeTimeout, &answer))
+    return 1;
+  // All three are asked of every window.
+  const bool visible = system.IsWindowVisible(window) != 0;
+  const bool owned = system.GetWindowLongA(window, sys::GwlHwndParent) != 0;
+  const auto exStyle = static_cast<std::uint32_t>(system.GetWindowLongA(window, sys::GwlExStyle));
+  const bool appWindow = visible && !owned && !(exStyle & sys::WsExToolWindow);
+  try {
+    if (appWindow)
+      RecordAppWindow(system, window, enumeration);
+    else
+      RecordDialog(system, window, visible, enumeration);
+  } catch (const std::bad_alloc&) {
+    // No memory for the record: this window is skipped, the enumeration goes on.
+  }
+  return 1;
+}
+
+const gui::PropertyTable& TTaskuri::Properties() const {
+  // Handles and ids are stored as the form's signed 32-bit numbers.
+  static const gui::PropertyTable table = [this] {
+    gui::PropertyTable published;
+    published.Inherit(TComponent::Properties());
+    published.Add<TTaskuri, std::int32_t>("Activa", &TTaskuri::Activa, &TTaskuri::SetActiva);
+    published.Add<TTaskuri, std::int32_t>("ProcActiv", &TTaskuri::ProcActiv, &TTaskuri::SetProcActiv);
+    return published;
+  }();
+  return table;
+}

@@ -1,0 +1,71 @@
+// TTaskuri: thread snapshots. Mode 0 keeps every current thread id as the baseline; mode 1
+// records the application windows and dialog boxes of the threads that are not in it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gui/Component.h"
+#include "gui/StringList.h"
+#include "system/System.h"
+
+// One recorded window, laid out as the system's fixed-size fields.
+struct FereastraCurenta {
+  char Text[30];       // the title, at most 29 characters, NUL-padded
+  char ClassName[30];  // a dialog box's class name; "ok" for an application window
+  sys::Hicon Icon;     // an application window's class icon, else 0
+  sys::Hwnd Handle;
+  std::int32_t Foreground;  // 1: taken as its thread's active window
+  std::int32_t AppWindow;   // 1 application window, 0 dialog box
+  std::uint32_t Proces;     // owning process of the thread
+};
+
+using FereastraList = std::vector<std::unique_ptr<FereastraCurenta>>;
+
+class TTaskuri : public gui::TComponent {
+ public:
+  explicit TTaskuri(gui::TComponent* owner);
+
+  // Takes one snapshot in mode 0 or 1 (any other mode only walks it). False when the walk
+  // was cut short by a failure; what was collected until then stays.
+  [[nodiscard]] bool CitesteTaskuri(int Mode);
+
+  // What EnumFerestre works on while it enumerates one thread's windows.
+  struct EnumContext {
+    FereastraList* list;
+    std::uint32_t process;
+    sys::Hwnd found;  // the thread's active window so far; 0 at the start of each thread
+  };
+  // The window callback of a mode-1 snapshot; context is an EnumContext. Always TRUE.
+  static sys::Bool EnumFerestre(sys::Hwnd window, std::intptr_t context) noexcept;
+
+  gui::TStringList& TaskuriInitiale() { return taskuriInitiale_; }
+  gui::TStringList& TaskuriCurente() { return taskuriCurente_; }
+  gui::TStringList& ProceseCurente() { return proceseCurente_; }
+  const gui::TStringList& TaskuriInitiale() const { return taskuriInitiale_; }
+  const gui::TStringList& TaskuriCurente() const { return taskuriCurente_; }
+  const gui::TStringList& ProceseCurente() const { return proceseCurente_; }
+  // The records are the component's own: a host reads them, valid until the next mode-1
+  // snapshot or the component's end.
+  const FereastraList& FerestreCurente() const { return ferestreCurente_; }
+
+  sys::Hwnd Activa() const { return activa_; }
+  void SetActiva(sys::Hwnd window) { activa_ = window; }
+  std::uint32_t ProcActiv() const { return procActiv_; }
+  void SetProcActiv(std::uint32_t process) { procActiv_ = process; }
+
+  const gui::PropertyTable& Properties() const override;
+
+ private:
+  void PrepareLists(int mode);
+  void ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread);
+
+  // Declared in the order they are created.
+  gui::TStringList taskuriInitiale_;
+  gui::TStringList taskuriCurente_;
+  gui::TStringList proceseCurente_;
+  FereastraList ferestreCurente_;
+  sys::Hwnd activa_ = 0;
+  std::uint32_t procActiv_ = 0;
+};

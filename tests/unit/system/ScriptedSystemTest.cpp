@@ -1,0 +1,264 @@
+// The scripted system answers as the real one does in the cases the program's tests lean on:
+// snapshot walks, failure rules, windows that vanish, handles, processes, atoms, window
+// changes, notification icons and files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "system/Snapshot.h"
+#include "system/scripted/ScriptedSystem.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ScriptedSystemTest : public ::testing::Test {
+ protected:
+  ScriptedSystemTest() { sys::UseSystem(system); }
+
+  std::vector<sys::ThreadId> WalkThreads() {
+    std::vector<sys::ThreadId> ids;
+    sys::Snapshot snapshot(sys::Th32csSnapThread, 0);
+    sys::ThreadEntry entry{};
+    entry.dwSize = sizeof entry;
+    for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) ids.push_back(entry.th32ThreadID);
+    cutShort = snapshot.CutShort();
+    return ids;
+  }
+
+  sys::ScriptedSystem system;
+  bool cutShort = false;
+};
+
+TEST_F(ScriptedSystemTest, SnapshotListsThreadsInOrderAndIsClosedOnce) {
+  system.AddThread(0x80000000u, 5, 3);
+  system.AddThread(2, 5);
+  EXPECT_EQ(WalkThreads(), (std::vector<sys::ThreadId>{0x80000000u, 2}));
+  EXPECT_FALSE(cutShort);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+  EXPECT_EQ(system.CallsNamed("CloseHandle"), Texts{"CloseHandle(4)"});
+}
+
+TEST_F(ScriptedSystemTest, SnapshotTakenBeforeAChangeDoesNotSeeIt) {
+  system.AddThread(1, 5);
+  const sys::KernelHandle snapshot = system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
+  system.AddThread(2, 5);
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof entry;
+  EXPECT_TRUE(system.Thread32First(snapshot, &entry));
+  EXPECT_EQ(entry.th32OwnerProcessID, 5u);
+  EXPECT_EQ(entry.cntUsage, 1u);
+  EXPECT_FALSE(system.Thread32Next(snapshot, &entry));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorNoMoreFiles);
+  EXPECT_TRUE(system.CloseHandle(snapshot));
+  EXPECT_FALSE(system.CloseHandle(snapshot));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidHandle);
+}
+
+TEST_F(ScriptedSystemTest, EntryWithoutItsSizeIsRefused) {
+  system.AddThread(1, 5);
+  const sys::KernelHandle snapshot = system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
+  sys::ThreadEntry entry{};
+  EXPECT_FALSE(system.Thread32First(snapshot, &entry));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorBadLength);
+  system.CloseHandle(snapshot);
+}
+
+TEST_F(ScriptedSystemTest, FailureRulesStrikeTheChosenCallsOnly) {
+  for (sys::ThreadId id = 1; id <= 4; ++id) system.AddThread(id, 5);
+  system.Fail("Thread32Next").OnCall(3).WithError(sys::ErrorAccessDenied);
+  EXPECT_EQ(WalkThreads(), (std::vector<sys::ThreadId>{1, 2, 3}));
+  EXPECT_TRUE(cutShort);
+  EXPECT_EQ(WalkThreads().size(), 4u);
+
+  system.AddWindow(16, 1);
+  system.AddWindow(17, 1);
+  system.Fail("GetClassNameA").For(17);
+  char name[30] = {};
+  EXPECT_EQ(system.GetClassNameA(16, name, 30), 14);
+  EXPECT_EQ(system.GetClassNameA(17, name, 30), 0);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorGenFailure);
+
+  system.Fail("CreateToolhelp32Snapshot");
+  EXPECT_EQ(system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0), sys::InvalidHandleValue);
+  EXPECT_TRUE(WalkThreads().empty());
+  EXPECT_FALSE(cutShort);
+
+  EXPECT_THROW(system.Fail("Thread32Nxt"), std::invalid_argument);
+}
+
+TEST_F(ScriptedSystemTest, CallsAreRecordedWithTheirArguments) {
+  system.AddWindow(16, 1);
+  system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
+  system.FindWindowA(nullptr, "Tarmelon");
+  system.GetWindowLongA(0x80000000u, sys::GwlExStyle);
+  EXPECT_EQ(system.Calls(), (Texts{"SetWindowPos(16, 1, 0, 0, 0, 0, 16)", "FindWindowA(null, \"Tarmelon\")",
+                                   "GetWindowLongA(2147483648, -20)"}));
+}
+
+TEST_F(ScriptedSystemTest, WindowVanishesAfterItsLastAnswer) {
+  sys::ScriptedWindow& window = system.AddWindow(16, 7);
+  window.title = "Editor";
+  window.owner = 3;
+  window.vanishAfterCalls = 1;
+  std::vector<sys::Hwnd> listed;
+  auto collect = [](sys::Hwnd handle, std::intptr_t list) -> sys::Bool {
+    reinterpret_cast<std::vector<sys::Hwnd>*>(list)->push_back(handle);
+    return 1;
+  };
+  EXPECT_TRUE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
+  EXPECT_EQ(listed, std::vector<sys::Hwnd>{16});
+
+  EXPECT_EQ(system.GetWindowLongA(16, sys::GwlHwndParent), 3);
+  char title[30];
+  std::memset(title, 'x', sizeof title);
+  EXPECT_EQ(system.GetWindowTextA(16, title, 30), 0);
+  EXPECT_STREQ(title, "");
+  EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system.IsWindowVisible(16));
+  EXPECT_FALSE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
+  EXPECT_EQ(listed.size(), 1u);
+}
+
+TEST_F(ScriptedSystemTest, HungWindowTimesOutItsProbe) {
+  system.AddWindow(16, 7).hung = true;
+  std::uintptr_t answer = 0;
+  EXPECT_EQ(system.SendMessageTimeoutA(16, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorTimeout);
+  EXPECT_TRUE(system.IsWindowVisible(16));
+}
+
+TEST_F(ScriptedSystemTest, ProcessHandlesNeedTheirAccessRights) {
+  system.AddThread(1, 900);
+  system.AddWindow(16, 1);
+  system.AddProcess(900).creation = sys::FileTime{7, 1};
+  const sys::KernelHandle query = system.OpenProcess(sys::ProcessQueryLimitedInformation, 0, 900);
+  sys::FileTime times[4]{};
+  EXPECT_TRUE(system.GetProcessTimes(query, &times[0], &times[1], &times[2], &times[3]));
+  EXPECT_EQ(times[0].dwLowDateTime, 7u);
+  EXPECT_FALSE(system.TerminateProcess(query, 0));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
+
+  const sys::KernelHandle terminate = system.OpenProcess(sys::ProcessTerminate, 0, 900);
+  EXPECT_TRUE(system.TerminateProcess(terminate, 0));
+  EXPECT_FALSE(system.Process(900).running);
+  EXPECT_TRUE(system.Window(16).destroyed);
+  EXPECT_EQ(system.OpenHandleCount(), 2);
+  system.CloseHandle(query);
+  system.CloseHandle(terminate);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+
+  EXPECT_EQ(system.OpenProcess(sys::ProcessTerminate, 0, 900), 0u);  // ended
+  system.AddProcess(901);
+  system.Fail("OpenProcess").For(901).WithError(sys::ErrorAccessDenied);
+  EXPECT_EQ(system.OpenProcess(sys::ProcessTerminate, 0, 901), 0u);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
+}
+
+TEST_F(ScriptedSystemTest, GlobalAtomsCountReferencesByNameWithoutCase) {
+  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), 0);
+  const sys::Atom atom = system.GlobalAddAtomA("OnlyOneTarmelon");
+  EXPECT_EQ(system.GlobalAddAtomA("onlyonetarmelon"), atom);
+  EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon"), 2);
+  EXPECT_EQ(system.GlobalDeleteAtom(atom), 0);
+  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), atom);
+  EXPECT_EQ(system.GlobalDeleteAtom(atom), 0);
+  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), 0);
+  EXPECT_EQ(system.GlobalDeleteAtom(atom), atom);  // gone: the delete fails
+}
+
+TEST_F(ScriptedSystemTest, ShowCommandsChangeTheWindowModel) {
+  struct Row {
+    std::int32_t command;
+    bool visible;
+    bool minimised;
+  };
+  const Row rows[] = {{sys::SwMinimize, true, true},   {sys::SwHide, false, true},
+                      {sys::SwShowNa, true, true},     {sys::SwRestore, true, false},
+                      {sys::SwShowMinNoActive, true, true}, {sys::SwShowNormal, true, false}};
+  system.AddWindow(16, 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    system.ShowWindow(16, row.command);
+    EXPECT_EQ(system.Window(16).visible, row.visible);
+    EXPECT_EQ(system.Window(16).minimised, row.minimised);
+  }
+}
+
+TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
+  system.AddWindow(16, 1).title = "Tarmelon";
+  system.AddWindow(17, 1).title = "Tarmelon";
+  system.AddWindow(18, 1);
+  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{18, 17, 16}));
+  EXPECT_EQ(system.FindWindowA(nullptr, "TARMELON"), 17u);
+  system.SetWindowPos(18, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
+  system.BringWindowToTop(16);
+  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{16, 17, 18}));
+  EXPECT_EQ(system.FindWindowA(nullptr, "Tarmelon"), 16u);
+  EXPECT_EQ(system.FindWindowA(nullptr, "destroy me"), 0u);
+}
+
+TEST_F(ScriptedSystemTest, NotifyIconIsAddedOnceThenChangedOrRemoved) {
+  sys::NotifyIconData data{88, 16, 0, 7, sys::WmUser + 1, 0, "tip"};
+  EXPECT_FALSE(system.Shell_NotifyIconA(sys::NimModify, &data));
+  EXPECT_TRUE(system.Shell_NotifyIconA(sys::NimAdd, &data));
+  EXPECT_FALSE(system.Shell_NotifyIconA(sys::NimAdd, &data));
+  EXPECT_TRUE(system.Shell_NotifyIconA(sys::NimDelete, &data));
+  ASSERT_EQ(system.NotifyIconCalls().size(), 4u);
+  EXPECT_STREQ(system.NotifyIconCalls()[1].data.szTip, "tip");
+}
+
+TEST_F(ScriptedSystemTest, FilesKeepSharingReadOnlyAndReplaceRules) {
+  const sys::KernelHandle file =
+      system.CreateFileA("Taskuri.txt", sys::GenericRead | sys::GenericWrite, 0, sys::CreateAlways, 0);
+  std::uint32_t count = 0;
+  EXPECT_TRUE(system.WriteFile(file, "Task\r\n", 6, &count));
+  EXPECT_EQ(system.CreateFileA("TASKURI.TXT", sys::GenericRead, sys::FileShareRead, sys::OpenExisting, 0),
+            sys::InvalidHandleValue);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorSharingViolation);
+  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Other.txt", 0));
+  system.CloseHandle(file);
+  EXPECT_EQ(system.File("taskuri.txt")->content, "Task\r\n");
+
+  system.AddFile("Old.txt", "old").readOnly = true;
+  EXPECT_EQ(system.CreateFileA("Old.txt", sys::GenericWrite, 0, sys::CreateAlways, 0), sys::InvalidHandleValue);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
+  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Old.txt", sys::MovefileReplaceExisting));
+  system.AddFile("Plain.txt", "plain");
+  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Plain.txt", 0));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAlreadyExists);
+  EXPECT_TRUE(system.MoveFileExA("Taskuri.txt", "Plain.txt", sys::MovefileReplaceExisting));
+  EXPECT_EQ(system.File("Taskuri.txt"), nullptr);
+  EXPECT_EQ(system.File("Plain.txt")->content, "Task\r\n");
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+TEST_F(ScriptedSystemTest, FullDiskStoresWhatFitsThenRefuses) {
+  system.LimitDiskSpace(4);
+  const sys::KernelHandle file = system.CreateFileA("a", sys::GenericWrite, 0, sys::CreateAlways, 0);
+  std::uint32_t written = 0;
+  EXPECT_TRUE(system.WriteFile(file, "abcdef", 6, &written));
+  EXPECT_EQ(written, 4u);
+  EXPECT_FALSE(system.WriteFile(file, "ef", 2, &written));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorDiskFull);
+  system.CloseHandle(file);
+
+  const sys::KernelHandle reader = system.CreateFileA("a", sys::GenericRead, sys::FileShareRead, sys::OpenExisting, 0);
+  char buffer[8] = {};
+  std::uint32_t read = 0;
+  EXPECT_TRUE(system.ReadFile(reader, buffer, sizeof buffer, &read));
+  EXPECT_EQ(std::string(buffer, read), "abcd");
+  EXPECT_TRUE(system.ReadFile(reader, buffer, sizeof buffer, &read));
+  EXPECT_EQ(read, 0u);
+  system.CloseHandle(reader);
+
+  char text[64];
+  EXPECT_EQ(system.FormatMessageA(sys::ErrorAccessDenied, text, sizeof text), 19u);
+  EXPECT_STREQ(text, "Access is denied.\r\n");
+  EXPECT_EQ(system.FormatMessageA(sys::ErrorAccessDenied, text, 5), 0u);
+}
+
+}  // namespace
