@@ -1,0 +1,104 @@
+# Sourced by tests/wine/run-in-wine.sh and scripts/run.sh: a Wine session made of a private
+# 32-bit prefix that no other session shares, a display, and the clean-up of every process
+# the session started. Works as root, without stdin, and many sessions at once.
+#
+#   wine_session_start STATE_DIR        sets WINEPREFIX (and DISPLAY when none is set); an
+#                                       EXIT trap ends the session
+#   wine_session_has_private_display    true when the session started its own X server
+
+# No Mono or Gecko install prompts, no debug channels, a 32-bit Windows.
+export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_session_state_dir=
+wine_session_xvfb_pid=
+wine_session_prefix=
+
+wine_session_fail() {
+  echo "wine-session: $*" >&2
+  exit 1
+}
+
+# Polls COMMAND... every tenth of a second until it succeeds or SECONDS have passed.
+wine_session_poll() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+wine_session_display_ready() {
+  local number
+  number=$(cat "$wine_session_state_dir/display.$$" 2>/dev/null) || return 1
+  [ -n "$number" ] && [ -S "/tmp/.X11-unix/X$number" ] || return 1
+  export DISPLAY=":$number"
+}
+
+# Xvfb picks a free display number itself and reports it once it accepts clients, so
+# sessions started together never race for the same number.
+wine_session_start_xvfb() {
+  command -v Xvfb >/dev/null || wine_session_fail "no DISPLAY and no Xvfb (scripts/install-deps.sh installs it)"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+    3>"$wine_session_state_dir/display.$$" </dev/null >/dev/null 2>&1 &
+  wine_session_xvfb_pid=$!
+  wine_session_poll 20 wine_session_display_ready || wine_session_fail "Xvfb did not start within 20 s"
+}
+
+# The template prefix is made once per Wine version, under a lock, and published by a rename
+# only once wineboot has finished, so a session never sees a half-made prefix.
+wine_session_template() {
+  local template=$1
+  if [ ! -d "$template" ]; then
+    (
+      flock -w 600 9 || wine_session_fail "timed out waiting for another session to make the prefix"
+      if [ ! -d "$template" ]; then
+        rm -rf "$template.partial"
+        WINEPREFIX="$template.partial" timeout -k 10 300 wineboot -i </dev/null >/dev/null 2>&1 \
+          || wine_session_fail "wineboot did not finish within 300 s"
+        WINEPREFIX="$template.partial" timeout -k 10 60 wineserver -w
+        mv "$template.partial" "$template"
+      fi
+    ) 9>"$wine_session_state_dir/prefix-template.lock" || exit 1
+  fi
+}
+
+# A session's prefix is a copy of the template; the system DLLs, most of its size, are hard
+# links because Wine only reads them.
+wine_session_copy_prefix() {
+  local template=$1 system32=drive_c/windows/system32
+  wine_session_prefix=$(mktemp -d "$wine_session_state_dir/sessions/prefix.XXXXXX")
+  tar -C "$template" --exclude="./$system32" -cf - . | tar -C "$wine_session_prefix" -xf -
+  cp -al "$template/$system32" "$wine_session_prefix/$system32"
+  export WINEPREFIX="$wine_session_prefix"
+}
+
+wine_session_end() {
+  if [ -n "$wine_session_prefix" ]; then
+    timeout 30 wineserver -k >/dev/null 2>&1 || true
+    timeout 30 wineserver -w >/dev/null 2>&1 || true
+    rm -rf "$wine_session_prefix"
+  fi
+  if [ -n "$wine_session_xvfb_pid" ]; then
+    kill "$wine_session_xvfb_pid" 2>/dev/null || true
+    wait "$wine_session_xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "$wine_session_state_dir/display.$$"
+}
+
+wine_session_has_private_display() {
+  [ -n "$wine_session_xvfb_pid" ]
+}
+
+wine_session_start() {
+  mkdir -p "$1/sessions"
+  wine_session_state_dir=$(cd "$1" && pwd)
+  trap wine_session_end EXIT
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+  [ -n "${DISPLAY:-}" ] || wine_session_start_xvfb
+  local template="$wine_session_state_dir/prefix-template-$(wine --version | tr -c 'A-Za-z0-9.\n' _)"
+  wine_session_template "$template"
+  wine_session_copy_prefix "$template"
+}
