@@ -1,0 +1,18 @@
+// Encodes one text-art picture as an icon file: a single 16-colour image with its mask.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace pictures {
+
+// One row of text per pixel row, top row first, one palette letter per pixel, '.' for a
+// transparent pixel. Every row has the same width.
+using Art = std::vector<std::string_view>;
+
+// Throws std::invalid_argument when the rows are empty, ragged, wider than 256 pixels or hold
+// a letter outside the palette.
+std::vector<std::uint8_t> EncodeIcon(const Art& art);
+
+}  // namespace pictures

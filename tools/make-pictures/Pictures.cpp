@@ -1,0 +1,195 @@
+// The pictures as text art, one letter a pixel (letters in Palette.cpp, '.' transparent):
+//   K black  r maroon  g green  o olive  n navy  p purple  t teal  s silver
+//   d grey   R red     G lime   Y yellow B blue  M magenta C cyan  W white
+#include "Pictures.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace pictures {
+namespace {
+
+// 32 x 32, opaque: a silver square with a 4 x 4 grid of dots, navy with a teal rim and teal
+// with a navy rim in turn.
+const Art MainIcon{
+    "ssssssssssssssssssssssssssssssss",
+    "ssstttsssssnnnssssstttsssssnnnss",
+    "sstnnntsssntttnssstnnntsssntttns",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "sstnnntsssntttnssstnnntsssntttns",
+    "ssstttsssssnnnssssstttsssssnnnss",
+    "ssssssssssssssssssssssssssssssss",
+    "sssnnnssssstttsssssnnnssssstttss",
+    "ssntttnssstnnntsssntttnssstnnnts",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "ssntttnssstnnntsssntttnssstnnnts",
+    "sssnnnssssstttsssssnnnssssstttss",
+    "ssssssssssssssssssssssssssssssss",
+    "ssstttsssssnnnssssstttsssssnnnss",
+    "sstnnntsssntttnssstnnntsssntttns",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "stnnnnntsntttttnstnnnnntsntttttn",
+    "sstnnntsssntttnssstnnntsssntttns",
+    "ssstttsssssnnnssssstttsssssnnnss",
+    "ssssssssssssssssssssssssssssssss",
+    "sssnnnssssstttsssssnnnssssstttss",
+    "ssntttnssstnnntsssntttnssstnnnts",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "sntttttnstnnnnntsntttttnstnnnnnt",
+    "ssntttnssstnnntsssntttnssstnnnts",
+    "sssnnnssssstttsssssnnnssssstttss",
+};
+
+// 0: a folder with a small application window in front of it.
+const Art RootPicture{
+    "................",
+    ".oooo...........",
+    "oYYYYo..........",
+    "oYYYYYooooooooo.",
+    "oYYYYYYYYYYYYYo.",
+    "oYYYYYYYYYYYYYo.",
+    "oYYYsssssssssssK",
+    "oYYYsnnnnnnnnnsK",
+    "oYYYsWWWWWWWWWsK",
+    "oYYYsWRWWGWWBWsK",
+    "oYYYsWWWWWWWWWsK",
+    "oYYYsWMWWtWWRWsK",
+    "oYYYsWWWWWWWWWsK",
+    "oooosssssssssssK",
+    "....KKKKKKKKKKKK",
+    "................",
+};
+
+// 1: a plain closed folder with its shadow.
+const Art ProcessPicture{
+    "................",
+    "................",
+    ".ooooo..........",
+    "oYYYYYo.........",
+    "oYYYYYYoooooooo.",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oYYYYYYYYYYYYYoo",
+    "oooooooooooooooo",
+    ".ooooooooooooooo",
+    "................",
+};
+
+// 2: a folder with a hammer and two small tools in front of it.
+const Art ThreadPicture{
+    "................",
+    ".oooo...........",
+    "oYYYYo..........",
+    "oYYYYYKKooooooo.",
+    "oYYYYKssKYYYYYo.",
+    "oYYYYKsssKYYYYo.",
+    "oYYYYYKsssKYYYo.",
+    "oYYYYYYKsssKYYo.",
+    "oYYYYYYddsssKYo.",
+    "oYYYYYddYKssKYo.",
+    "oYYYYddMYMKKYdo.",
+    "oYYYddYMMMYYYdo.",
+    "oYYddYYYMYYYBBB.",
+    "ooooooooMoooBBB.",
+    "........M....B..",
+    "................",
+};
+
+// 3: a monitor with a blue screen on a stand.
+const Art VisibleWindowPicture{
+    "................",
+    ".sssssssssssssK.",
+    ".sWWWWWWWWWWWdK.",
+    ".sWnnnnnnnnnsdK.",
+    ".sWnBBBBBBBBsdK.",
+    ".sWnBBBBBBBBsdK.",
+    ".sWnBBBBBBBBsdK.",
+    ".sWnBBBBBBBBsdK.",
+    ".sWnBBBBBBBBsdK.",
+    ".sWssssssssssdK.",
+    ".sddddddddddddK.",
+    ".KKKKKKKKKKKKKK.",
+    ".....sssddK.....",
+    "..ssssssssssdK..",
+    "..KKKKKKKKKKKK..",
+    "................",
+};
+
+// 4: a flag of four coloured panes rising from a box.
+const Art WindowPicture{
+    "................",
+    "...KKKKKK.......",
+    "...KRRRRKKKKKK..",
+    "...KRRRRKGGGGK..",
+    "...KRRRRKGGGGK..",
+    "...KKKKKKGGGGK..",
+    "...KBBBBKKKKKK..",
+    "...KBBBBKYYYYK..",
+    "...KBBBBKYYYYK..",
+    "...KKKKKKYYYYK..",
+    "...K....KKKKKK..",
+    ".WWWWWWsK.......",
+    ".WsssssdK.......",
+    ".WsssssdK.......",
+    ".WsssssdK.......",
+    ".KKKKKKKK.......",
+};
+
+// 5: a waste bin with circling arrows.
+const Art EndedProcessPicture{
+    "................",
+    "......dddd......",
+    "..dssssssssssd..",
+    ".dWWWWWWWWWWWWd.",
+    "..dddddddddddd..",
+    "..dsssggggssdd..",
+    "..dssgssssgsdd..",
+    "..dsgssssGGGdd..",
+    "..dsgsssssGsdd..",
+    "..dssGsssssgdd..",
+    "..dsGGGssssgdd..",
+    "..dssgssssgsdd..",
+    "..dsssggggssdd..",
+    "..dsssssssssdd..",
+    "...dddddddddd...",
+    "................",
+};
+
+const std::vector<NamedPicture> Pictures{
+    {"Tarmelon.ico", MainIcon},
+    {"NodePicture0.ico", RootPicture},
+    {"NodePicture1.ico", ProcessPicture},
+    {"NodePicture2.ico", ThreadPicture},
+    {"NodePicture3.ico", VisibleWindowPicture},
+    {"NodePicture4.ico", WindowPicture},
+    {"NodePicture5.ico", EndedProcessPicture},
+};
+
+}  // namespace
+
+const std::vector<NamedPicture>& ProgramPictures() { return Pictures; }
+
+void WritePictures(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const NamedPicture& picture : Pictures) {
+    const std::vector<std::uint8_t> bytes = EncodeIcon(picture.art);
+    const std::filesystem::path path = folder / picture.fileName;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+}  // namespace pictures

@@ -1,0 +1,23 @@
+// The program's pictures: the main icon and the six node pictures, each with the name of the
+// icon file it is written to.
+#pragma once
+
+#include "IconFile.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace pictures {
+
+struct NamedPicture {
+  std::string_view fileName;
+  Art art;
+};
+
+const std::vector<NamedPicture>& ProgramPictures();
+
+// Writes every picture's icon file into the folder, replacing what is there.
+void WritePictures(const std::filesystem::path& folder);
+
+}  // namespace pictures
