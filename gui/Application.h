@@ -27,7 +27,9 @@ class TApplication : public TComponent {
   void CreateForm(Form*& reference) {
     Initialize();
     reference = new Form(this);
-    if (!mainForm_) mainForm_ = reference;
+    if (mainForm_) return;
+    mainForm_ = reference;
+    FreeNotification(mainForm_);
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -45,6 +47,8 @@ class TApplication : public TComponent {
   void ShowException(const std::exception& error);
   void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
   IApplicationPeer& Peer();
+  // Destroys the forms and the application window; the backend is going away.
+  void Shutdown();
 
  protected:
   void Notification(TComponent* other) override;

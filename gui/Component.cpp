@@ -13,12 +13,7 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 
 TComponent::~TComponent() {
   NotifyDestruction();
-  while (!components_.empty()) {
-    TComponent* last = components_.back();
-    components_.pop_back();
-    last->owner_ = nullptr;
-    delete last;
-  }
+  DestroyComponents();
   if (owner_) owner_->RemoveComponent(this);
 }
 
@@ -61,6 +56,15 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
 }
 
 void TComponent::Notification(TComponent*) {}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* last = components_.back();
+    components_.pop_back();
+    last->owner_ = nullptr;
+    delete last;
+  }
+}
 
 void TComponent::NotifyDestruction() {
   while (!linked_.empty()) {

@@ -54,6 +54,8 @@ class TComponent {
   virtual void Notification(TComponent* other);
   // Tells the linked components now, before a derived destructor releases what they use.
   void NotifyDestruction();
+  // Destroys the owned components, last created first.
+  void DestroyComponents();
 
  private:
   void InsertComponent(TComponent* component);

@@ -93,6 +93,9 @@ class TControl : public TComponent, protected ControlEvents {
 
   // Stores and pushes bounds without moving the anchor origin; for layouts.
   void ApplyBounds(const TBounds& bounds);
+  // Stores bounds that the peer reports, without pushing them back.
+  void StoreBounds(const TBounds& bounds) { bounds_ = bounds; }
+  void StoreVisible(bool visible) { visible_ = visible; }
   virtual void BoundsApplied() {}
   virtual void FontChanged();
   virtual void ColorChanged();

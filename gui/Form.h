@@ -65,6 +65,7 @@ class TForm : public TWinControl, protected FormEvents {
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;
   void InitializePeer() override;
+  void BoundsApplied() override;
   bool PeerCanResize(int& width, int& height) override;
   void PeerBoundsChanged(const TBounds& outer, TSize client) override;
   void PeerCloseRequested() override;

@@ -16,6 +16,7 @@ class TLabel : public TGraphicControl {
   void SetAutoSize(bool autoSize);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
+  void Loaded() override;
   const PropertyTable& Properties() const override;
 
  protected:

@@ -26,7 +26,8 @@ class TMemoryStream {
   // Writes count bytes at the position, growing the buffer as needed; returns count.
   std::int64_t Write(const void* buffer, std::int64_t count);
   void Clear();
-  // Whole files as raw bytes; both throw EFileError when the file cannot be opened.
+  // Whole files as raw bytes; both throw EFileError when the file cannot be opened. A load
+  // keeps the position where it still lies within the new content.
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName) const;
 

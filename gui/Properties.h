@@ -96,6 +96,13 @@ class PropertyTable {
     declared_.push_back(std::move(info));
     return *this;
   }
+  // A derived class that changes an inherited property's default keeps its place.
+  PropertyTable& Replace(PropertyInfo info) {
+    const int index = IndexOf(info.name);
+    if (index < 0) return Add(std::move(info));
+    declared_[static_cast<size_t>(index)] = std::move(info);
+    return *this;
+  }
   // The base class's properties come first, as a derived class declares after its base.
   PropertyTable& Inherit(const PropertyTable& base) {
     declared_.insert(declared_.begin(), base.declared_.begin(), base.declared_.end());

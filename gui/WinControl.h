@@ -49,7 +49,6 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;   // in the order they were parented: back to front
   std::vector<TWinControl*> tabList_;  // the windowed ones, in Tab order
   int pendingTabOrder_ = -1;           // set before the control had a parent
-  TSize laidOutFor_;
 };
 
 }  // namespace gui

@@ -12,6 +12,8 @@ void UseBackend(Backend& backend) { active = &backend; }
 
 Backend* ChosenBackend() { return active; }
 
+void UseNoBackend() { active = nullptr; }
+
 Backend& ActiveBackend() {
   if (!active) throw std::logic_error("No backend chosen: call gui::UseBackend first");
   return *active;

@@ -63,6 +63,11 @@ class Backend {
 void UseBackend(Backend& backend);
 Backend& ActiveBackend();  // throws std::logic_error when none was chosen
 Backend* ChosenBackend();  // nullptr when none was chosen
+void UseNoBackend();
+
+// A backend's destructor calls this: when it is the chosen backend, the application lets
+// go of every form and window made with it, and no backend is chosen any more.
+void BackendClosing(Backend& backend);
 
 // Runs an event that a backend dispatches; an exception that leaves it goes to
 // Application->ShowException and the program goes on.

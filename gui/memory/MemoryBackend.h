@@ -50,8 +50,9 @@ class MemoryBackend : public Backend {
   ~MemoryBackend() override;
 
   // --- What the user does. Events reach the controls through the application's guard.
-  // A push of a button; a check box toggles before its OnClick.
-  void Click(TControl& control);
+  // A push of a button; a check box toggles before its OnClick. A control that is
+  // disabled, or sits in a disabled form, ignores it: false.
+  bool Click(TControl& control);
   // Typing at the end of the memo's text.
   void TypeInto(TMemo& memo, const std::string& text);
   // Moves the tree's selection (nullptr clears it) without raising an event.
@@ -97,6 +98,8 @@ class MemoryBackend : public Backend {
 
   // Icons the backend handed out that nobody has destroyed yet.
   int LiveIcons() const { return static_cast<int>(liveIcons_.size()); }
+  // Every icon handle destroyed so far, those the backend did not make included.
+  const std::vector<sys::Hicon>& DestroyedIcons() const { return destroyedIcons_; }
   // What picture an icon handle shows: a resource name, or "icon <handle>" for a handle the
   // backend did not make.
   std::string PictureOf(sys::Hicon icon) const;
@@ -134,19 +137,24 @@ class MemoryBackend : public Backend {
 
   // For the memory peers.
   sys::Hwnd NewHandle() { return nextHandle_ += 4; }
+  sys::Hicon NewIcon(std::string picture);
   void RecordMessage(ShownMessage message) { messages_.push_back(std::move(message)); }
   bool TakePostedAction(std::function<void()>& action);
+  // The modal form that the loop asked to close when it had nothing else to do.
+  const void* closeAskedFor = nullptr;
 
  private:
-  sys::Hicon NewIcon(std::string picture);
 
   std::vector<ShownMessage> messages_;
   std::map<sys::Hicon, std::string> liveIcons_;
+  std::vector<sys::Hicon> destroyedIcons_;
   std::vector<std::string> missingResources_;
   std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;
   std::deque<std::function<void()>> posted_;
   std::vector<MenuEntry> lastPopup_;
   std::string chosenCaption_;
+  bool choicePending_ = false;
+  bool chosen_ = false;
   sys::Hwnd nextHandle_ = 0x10000;
   sys::Hicon nextIcon_ = 0x20000;
 };

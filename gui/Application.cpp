@@ -1,0 +1,104 @@
+// The application object, its message loop and the guard around every dispatched event.
+#include "gui/Application.h"
+
+#include <stdexcept>
+
+#include "gui/StandardClasses.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+namespace {
+
+TApplication& DefaultApplication() {
+  static TApplication application;
+  return application;
+}
+
+}  // namespace
+
+TApplication* Application = &DefaultApplication();
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    return message + ".";
+  return message;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() { Shutdown(); }
+
+void TApplication::Shutdown() {
+  DestroyComponents();
+  mainForm_ = nullptr;
+  peer_.reset();
+}
+
+void TApplication::Initialize() {
+  if (peer_) return;
+  RegisterStandardClasses();
+  peer_ = ActiveBackend().CreateApplication(title_);
+}
+
+IApplicationPeer& TApplication::Peer() {
+  Initialize();
+  return *peer_;
+}
+
+void TApplication::SetTitle(std::string title) {
+  title_ = std::move(title);
+  if (peer_) peer_->SetTitle(title_);
+}
+
+sys::Hwnd TApplication::Handle() const { return peer_ ? peer_->Handle() : 0; }
+
+void TApplication::Run() {
+  Initialize();
+  if (!mainForm_ || terminated_) return;
+  mainForm_->Show();
+  peer_->ShowTaskbarEntry();
+  while (HandleMessage()) {
+  }
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  Peer().PostQuit();
+}
+
+bool TApplication::HandleMessage() {
+  if (!Peer().HandleMessage()) terminated_ = true;
+  return !terminated_;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  MessageBox(ErrorBoxText(error.what()), title_, MessageIcon::Error);
+}
+
+void TApplication::MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+  Peer().MessageBox(text, caption, icon);
+}
+
+void TApplication::Notification(TComponent* other) {
+  if (other == mainForm_) mainForm_ = nullptr;
+  TComponent::Notification(other);
+}
+
+void DispatchGuarded(const std::function<void()>& event) {
+  try {
+    event();
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  } catch (...) {
+    Application->ShowException(std::runtime_error("Unknown error"));
+  }
+}
+
+void BackendClosing(Backend& backend) {
+  if (ChosenBackend() != &backend) return;
+  if (Application) Application->Shutdown();
+  UseNoBackend();
+}
+
+}  // namespace gui

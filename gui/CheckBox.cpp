@@ -1,0 +1,45 @@
+// Check boxes; the ticked state lives in the native control while there is one.
+#include "gui/CheckBox.h"
+
+#include "gui/PropertyKinds.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+  StoreBounds({0, 0, 97, 17});
+  SetParentColor(true);
+}
+
+bool TCheckBox::Checked() const { return CheckBoxPeer() ? CheckBoxPeer()->Checked() : checked_; }
+
+void TCheckBox::SetChecked(bool checked) {
+  checked_ = checked;
+  if (CheckBoxPeer()) CheckBoxPeer()->SetChecked(checked);
+}
+
+std::unique_ptr<IControlPeer> TCheckBox::CreatePeer(Backend& backend, IWindowPeer& parent) {
+  return backend.CreateCheckBox(parent, *this);
+}
+
+void TCheckBox::InitializePeer() {
+  TWinControl::InitializePeer();
+  CheckBoxPeer()->SetChecked(checked_);
+}
+
+void TCheckBox::PeerClosing() {
+  checked_ = CheckBoxPeer()->Checked();
+  TWinControl::PeerClosing();
+}
+
+const PropertyTable& TCheckBox::Properties() const {
+  using C = TCheckBox;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TWinControl::Properties())
+          .Add(ValueProperty<C, bool>("Checked", [](const C& c) { return c.Checked(); },
+                                      [](C& c, bool v) { c.SetChecked(v); }, false));
+  return table;
+}
+
+}  // namespace gui

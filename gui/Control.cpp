@@ -1,0 +1,244 @@
+// The control base: settings kept here and pushed to the peer, anchors, and the font and
+// colour a control takes over from its parent.
+#include "gui/Control.h"
+
+#include "gui/PopupMenu.h"
+#include "gui/PropertyKinds.h"
+#include "gui/WinControl.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+namespace {
+
+// One direction of the anchors: where the control's near edge and extent go when the
+// parent's extent changes from `was` to `now`.
+struct Span {
+  int start;
+  int extent;
+};
+
+Span FollowSpan(Span origin, int was, int now, bool nearEdge, bool farEdge) {
+  const int delta = now - was;
+  if (nearEdge && farEdge) return {origin.start, origin.extent + delta};
+  if (farEdge) return {origin.start + delta, origin.extent};
+  if (nearEdge) return origin;
+  return {origin.start + delta / 2, origin.extent};  // neither: stays centred where it was
+}
+
+const std::vector<std::string> AnchorNames = {"akLeft", "akTop", "akRight", "akBottom"};
+const std::vector<std::string> FontStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+
+}  // namespace
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  font_.SetOnChange([this] { FontChanged(); });
+}
+
+TControl::~TControl() {
+  DestroyPeer();
+  if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) {
+    DestroyPeer();
+    parent_->RemoveControl(this);
+  }
+  parent_ = parent;
+  if (!parent_) return;
+  parent_->InsertControl(this);
+  InheritFromParent();
+  RememberAnchorOrigin();
+  CreatePeerInParent();
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  ApplyBounds({left, top, width, height});
+  RememberAnchorOrigin();
+}
+
+void TControl::ApplyBounds(const TBounds& bounds) {
+  if (bounds == bounds_) return;
+  bounds_ = bounds;
+  if (peer_) peer_->SetBounds(bounds_);
+  BoundsApplied();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  anchors_ = anchors;
+  RememberAnchorOrigin();
+}
+
+void TControl::RememberAnchorOrigin() {
+  anchorBounds_ = bounds_;
+  anchorParentClient_ = parent_ ? parent_->ClientSize() : TSize{};
+}
+
+void TControl::FollowParentClient(TSize parentClient) {
+  const Span horizontal =
+      FollowSpan({anchorBounds_.Left, anchorBounds_.Width}, anchorParentClient_.Width, parentClient.Width,
+                 anchors_.Contains(akLeft), anchors_.Contains(akRight));
+  const Span vertical =
+      FollowSpan({anchorBounds_.Top, anchorBounds_.Height}, anchorParentClient_.Height, parentClient.Height,
+                 anchors_.Contains(akTop), anchors_.Contains(akBottom));
+  ApplyBounds({horizontal.start, vertical.start, horizontal.extent, vertical.extent});
+}
+
+void TControl::SetVisible(bool visible) {
+  visible_ = visible;
+  if (peer_) peer_->SetVisible(visible_);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (peer_) peer_->SetEnabled(enabled_);
+}
+
+void TControl::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  if (peer_) peer_->SetCaption(caption_);
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  parentFont_ = parentFont;
+  if (parentFont_) InheritFromParent();
+}
+
+void TControl::SetColor(TColor color) {
+  if (!inheriting_) parentColor_ = false;
+  if (color == color_) return;
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::SetParentColor(bool parentColor) {
+  parentColor_ = parentColor;
+  if (parentColor_) InheritFromParent();
+}
+
+void TControl::InheritFromParent() {
+  if (!parent_) return;
+  inheriting_ = true;
+  if (parentFont_) font_.Assign(parent_->Font().Data());
+  if (parentColor_) SetColor(parent_->Color());
+  inheriting_ = false;
+}
+
+void TControl::FontChanged() {
+  if (!inheriting_) parentFont_ = false;
+  if (peer_) peer_->SetFont(font_.Data());
+}
+
+void TControl::ColorChanged() {
+  if (peer_) peer_->SetColor(color_);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (popupMenu_) RemoveFreeNotification(popupMenu_);
+  popupMenu_ = menu;
+  if (popupMenu_) FreeNotification(popupMenu_);
+}
+
+void TControl::Notification(TComponent* other) {
+  if (other == popupMenu_) popupMenu_ = nullptr;
+  TComponent::Notification(other);
+}
+
+void TControl::Click() {
+  if (onClick_) onClick_(this);
+}
+
+void TControl::PeerContextPopup(int screenX, int screenY) {
+  if (popupMenu_) popupMenu_->Popup(screenX, screenY);
+}
+
+void TControl::AdoptPeer(std::unique_ptr<IControlPeer> peer) {
+  peer_ = std::move(peer);
+  InitializePeer();
+}
+
+void TControl::CreatePeerInParent() {
+  if (peer_ || !parent_ || !parent_->ContainerPeer()) return;
+  peer_ = CreatePeer(ActiveBackend(), *parent_->ContainerPeer());
+  InitializePeer();
+  parent_->PushTabOrder();
+}
+
+void TControl::DestroyPeer() {
+  if (!peer_) return;
+  PeerClosing();
+  peer_.reset();
+}
+
+void TControl::InitializePeer() {
+  peer_->SetBounds(bounds_);
+  peer_->SetFont(font_.Data());
+  peer_->SetColor(color_);
+  peer_->SetCaption(caption_);
+  peer_->SetEnabled(enabled_);
+  peer_->SetVisible(visible_);
+}
+
+const PropertyTable& TControl::Properties() const {
+  using C = TControl;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TComponent::Properties())
+          .Add(ValueProperty<C, std::int32_t>("Left", [](const C& c) { return c.Left(); },
+                                              [](C& c, std::int32_t v) { c.SetLeft(v); }))
+          .Add(ValueProperty<C, std::int32_t>("Top", [](const C& c) { return c.Top(); },
+                                              [](C& c, std::int32_t v) { c.SetTop(v); }))
+          .Add(ValueProperty<C, std::int32_t>("Width", [](const C& c) { return c.Width(); },
+                                              [](C& c, std::int32_t v) { c.SetWidth(v); }))
+          .Add(ValueProperty<C, std::int32_t>("Height", [](const C& c) { return c.Height(); },
+                                              [](C& c, std::int32_t v) { c.SetHeight(v); }))
+          .Add(SetProperty<C, TAnchorKind>(
+              "Anchors", [](const C& c) { return c.Anchors(); }, [](C& c, TAnchors v) { c.SetAnchors(v); },
+              AnchorNames, TAnchors{akLeft, akTop}))
+          .Add(StoredOnlyProperty("BiDiMode"))
+          .Add(ValueProperty<C, std::string>("Caption", [](const C& c) { return c.Caption(); },
+                                             [](C& c, std::string v) { c.SetCaption(std::move(v)); },
+                                             std::string()))
+          .Add(ColorProperty<C>("Color", [](const C& c) { return c.Color(); },
+                                [](C& c, TColor v) { c.SetColor(v); }))
+          .Add(ValueProperty<C, bool>("Enabled", [](const C& c) { return c.Enabled(); },
+                                      [](C& c, bool v) { c.SetEnabled(v); }, true))
+          .Add([] {
+            PropertyInfo info = ValueProperty<C, std::int32_t>(
+                "Font.Charset", [](const C& c) { return c.Font().Charset(); },
+                [](C& c, std::int32_t v) { c.Font().SetCharset(v); });
+            info.write = [](TComponent& c, const StoredValue& v, const ReadContext&) {
+              static_cast<C&>(c).Font().SetCharset(CharsetFromStored(v, "Font.Charset"));
+            };
+            return info;
+          }())
+          .Add(ColorProperty<C>("Font.Color", [](const C& c) { return c.Font().Color(); },
+                                [](C& c, TColor v) { c.Font().SetColor(v); }))
+          .Add(ValueProperty<C, std::int32_t>("Font.Height", [](const C& c) { return c.Font().Height(); },
+                                              [](C& c, std::int32_t v) { c.Font().SetHeight(v); }))
+          .Add(ValueProperty<C, std::string>("Font.Name", [](const C& c) { return c.Font().Name(); },
+                                             [](C& c, std::string v) { c.Font().SetName(std::move(v)); }))
+          .Add(SetProperty<C, TFontStyle>(
+              "Font.Style", [](const C& c) { return c.Font().Style(); },
+              [](C& c, TFontStyles v) { c.Font().SetStyle(v); }, FontStyleNames))
+          .Add(StoredOnlyProperty("ParentBiDiMode"))
+          .Add(ValueProperty<C, bool>("ParentColor", [](const C& c) { return c.ParentColor(); },
+                                      [](C& c, bool v) { c.SetParentColor(v); }))
+          .Add(ValueProperty<C, bool>("ParentFont", [](const C& c) { return c.ParentFont(); },
+                                      [](C& c, bool v) { c.SetParentFont(v); }, true))
+          .Add(StoredOnlyProperty("ParentShowHint"))
+          .Add(ReferenceProperty<C, TPopupMenu>("PopupMenu", [](const C& c) { return c.PopupMenu(); },
+                                                [](C& c, TPopupMenu* v) { c.SetPopupMenu(v); }))
+          .Add(StoredOnlyProperty("ShowHint"))
+          .Add(ValueProperty<C, bool>("Visible", [](const C& c) { return c.Visible(); },
+                                      [](C& c, bool v) { c.SetVisible(v); }, true))
+          .Add(EventProperty<C, TNotifyEvent>("OnClick", [](C& c, TNotifyEvent v) { c.SetOnClick(std::move(v)); }));
+  return table;
+}
+
+}  // namespace gui

@@ -1,0 +1,234 @@
+// Forms: size requests through OnCanResize, closing through OnCloseQuery, the modal loop.
+#include "gui/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "gui/Application.h"
+#include "gui/PropertyKinds.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+namespace {
+
+std::vector<TForm*>& LiveForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+std::vector<TForm*>& ModalStack() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+bool IsLive(TForm* form) {
+  const auto& forms = LiveForms();
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+// While a form is modal the other shown forms take no input; they get it back however the
+// loop ends.
+class ModalScope {
+ public:
+  explicit ModalScope(TForm& form) : form_(form) {
+    for (TForm* other : LiveForms())
+      if (other != &form_ && other->Visible() && other->Enabled()) {
+        other->SetEnabled(false);
+        disabled_.push_back(other);
+      }
+    ModalStack().push_back(&form_);
+  }
+  ~ModalScope() {
+    ModalStack().pop_back();
+    for (TForm* other : disabled_)
+      if (IsLive(other)) other->SetEnabled(true);
+  }
+  ModalScope(const ModalScope&) = delete;
+  ModalScope& operator=(const ModalScope&) = delete;
+
+ private:
+  TForm& form_;
+  std::vector<TForm*> disabled_;
+};
+
+const std::vector<std::string> BorderIconNames = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
+const std::vector<std::string> BorderStyleNames = {"bsNone",   "bsSingle",     "bsSizeable",
+                                                   "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+const std::vector<std::string> PositionNames = {"poDesigned", "poDefault", "poDefaultPosOnly",
+                                                "poDefaultSizeOnly", "poScreenCenter"};
+constexpr TBounds DefaultFormBounds{0, 0, 320, 240};
+
+}  // namespace
+
+const std::vector<TForm*>& ModalForms() { return ModalStack(); }
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  StoreVisible(false);
+  StoreBounds(DefaultFormBounds);
+  SetParentFont(false);
+  LiveForms().push_back(this);
+  AdoptPeer(ActiveBackend().CreateForm(*this, Application ? Application->Handle() : 0));
+  const TSize frame = FormPeer().FrameSize();
+  client_ = {Width() - frame.Width, Height() - frame.Height};
+}
+
+TForm::~TForm() {
+  auto& forms = LiveForms();
+  forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+IFormPeer& TForm::FormPeer() const { return *static_cast<IFormPeer*>(Peer()); }
+
+IWindowPeer* TForm::ContainerPeer() const { return static_cast<IWindowPeer*>(Peer()); }
+
+sys::Hwnd TForm::Handle() const { return FormPeer().Handle(); }
+
+std::unique_ptr<IControlPeer> TForm::CreatePeer(Backend&, IWindowPeer&) {
+  throw std::logic_error("A form is a top-level window and takes no parent");
+}
+
+void TForm::InitializePeer() {
+  FormPeer().SetBorder(borderIcons_, borderStyle_);
+  FormPeer().SetIcon(icon_);
+  TWinControl::InitializePeer();
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  if ((width != Width() || height != Height()) && !CanResize(width, height)) {
+    width = Width();
+    height = Height();
+  }
+  TWinControl::SetBounds(left, top, width, height);
+}
+
+bool TForm::CanResize(int& width, int& height) {
+  bool resize = true;
+  if (onCanResize_) onCanResize_(this, width, height, resize);
+  return resize;
+}
+
+void TForm::BoundsApplied() {
+  const TSize frame = FormPeer().FrameSize();
+  client_ = {Width() - frame.Width, Height() - frame.Height};
+  TWinControl::BoundsApplied();
+}
+
+void TForm::ResizeToClient(TSize client) {
+  const TSize frame = FormPeer().FrameSize();
+  SetBounds(Left(), Top(), client.Width + frame.Width, client.Height + frame.Height);
+}
+
+void TForm::SetClientWidth(int width) { ResizeToClient({width, client_.Height}); }
+
+void TForm::SetClientHeight(int height) { ResizeToClient({client_.Width, height}); }
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+  borderIcons_ = icons;
+  FormPeer().SetBorder(borderIcons_, borderStyle_);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+  FormPeer().SetBorder(borderIcons_, borderStyle_);
+  BoundsApplied();  // the same outer size now has another client size
+}
+
+void TForm::SetIcon(std::string resourceName) {
+  icon_ = std::move(resourceName);
+  FormPeer().SetIcon(icon_);
+}
+
+bool TForm::PeerCanResize(int& width, int& height) { return CanResize(width, height); }
+
+void TForm::PeerBoundsChanged(const TBounds& outer, TSize client) {
+  StoreBounds(outer);
+  client_ = client;
+  ClientSizeMayHaveChanged();
+}
+
+void TForm::PeerCloseRequested() { Close(); }
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  if (visible) PlaceOnFirstShow();
+  TWinControl::SetVisible(visible);
+  if (visible) FormPeer().BringToFront();
+}
+
+void TForm::PlaceOnFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  if (position_ != poScreenCenter) return;
+  const TSize screen = ActiveBackend().ScreenSize();
+  SetBounds((screen.Width - Width()) / 2, (screen.Height - Height()) / 2, Width(), Height());
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (onCloseQuery_) onCloseQuery_(this, canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (!CloseQuery()) return;
+  if (Application && Application->MainForm() == this)
+    Application->Terminate();
+  else
+    Hide();
+}
+
+int TForm::ShowModal() {
+  if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
+  ModalScope scope(*this);
+  modal_ = true;
+  modalResult_ = mrNone;
+  Show();
+  while (Application->HandleMessage()) {
+    if (modalResult_ == mrNone) continue;
+    if (CloseQuery()) break;
+    modalResult_ = mrNone;
+  }
+  modal_ = false;
+  Hide();
+  return modalResult_;
+}
+
+const PropertyTable& TForm::Properties() const {
+  using C = TForm;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TWinControl::Properties())
+          .Replace(ValueProperty<C, bool>("Visible", [](const C& c) { return c.Visible(); },
+                                          [](C& c, bool v) { c.SetVisible(v); }, false))
+          .Add(SetProperty<C, TBorderIcon>(
+              "BorderIcons", [](const C& c) { return c.BorderIcons(); },
+              [](C& c, TBorderIcons v) { c.SetBorderIcons(v); }, BorderIconNames,
+              TBorderIcons{biSystemMenu, biMinimize, biMaximize}))
+          .Add(EnumProperty<C, TFormBorderStyle>(
+              "BorderStyle", [](const C& c) { return c.BorderStyle(); },
+              [](C& c, TFormBorderStyle v) { c.SetBorderStyle(v); }, BorderStyleNames, bsSizeable))
+          .Add(ValueProperty<C, std::int32_t>("ClientHeight", [](const C& c) { return c.ClientHeight(); },
+                                              [](C& c, std::int32_t v) { c.SetClientHeight(v); }))
+          .Add(ValueProperty<C, std::int32_t>("ClientWidth", [](const C& c) { return c.ClientWidth(); },
+                                              [](C& c, std::int32_t v) { c.SetClientWidth(v); }))
+          .Add(ValueProperty<C, std::string>("Icon", [](const C& c) { return c.Icon(); },
+                                             [](C& c, std::string v) { c.SetIcon(std::move(v)); }, std::string()))
+          .Add(StoredOnlyProperty("OldCreateOrder"))
+          .Add(EnumProperty<C, TPosition>(
+              "Position", [](const C& c) { return c.Position(); }, [](C& c, TPosition v) { c.SetPosition(v); },
+              PositionNames, poDesigned))
+          .Add(ValueProperty<C, std::int32_t>("PixelsPerInch", [](const C& c) { return c.PixelsPerInch(); },
+                                              [](C& c, std::int32_t v) { c.SetPixelsPerInch(v); }, 96))
+          .Add(StoredOnlyProperty("TextHeight"))
+          .Add(EventProperty<C, TCanResizeEvent>("OnCanResize",
+                                                 [](C& c, TCanResizeEvent v) { c.SetOnCanResize(std::move(v)); }))
+          .Add(EventProperty<C, TCloseQueryEvent>(
+              "OnCloseQuery", [](C& c, TCloseQueryEvent v) { c.SetOnCloseQuery(std::move(v)); }));
+  return table;
+}
+
+}  // namespace gui

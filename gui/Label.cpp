@@ -1,0 +1,67 @@
+// Labels that take the size of their text.
+#include "gui/Label.h"
+
+#include "gui/PropertyKinds.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+  StoreBounds({0, 0, 65, 17});
+  SetParentColor(true);
+}
+
+void TLabel::SetCaption(std::string caption) {
+  TGraphicControl::SetCaption(std::move(caption));
+  FitText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitText();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  if (LabelPeer()) LabelPeer()->SetTransparent(transparent_);
+}
+
+void TLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  FitText();
+}
+
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  FitText();
+}
+
+// Stored settings may give the size before the text; the fit waits until they are all in.
+void TLabel::FitText() {
+  if (!autoSize_ || Loading()) return;
+  const TSize size = ActiveBackend().MeasureText(Font().Data(), Caption());
+  SetBounds(Left(), Top(), size.Width, size.Height);
+}
+
+std::unique_ptr<IControlPeer> TLabel::CreatePeer(Backend& backend, IWindowPeer& parent) {
+  return backend.CreateLabel(parent, *this);
+}
+
+void TLabel::InitializePeer() {
+  TGraphicControl::InitializePeer();
+  LabelPeer()->SetTransparent(transparent_);
+}
+
+const PropertyTable& TLabel::Properties() const {
+  using C = TLabel;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TGraphicControl::Properties())
+          .Add(ValueProperty<C, bool>("AutoSize", [](const C& c) { return c.AutoSize(); },
+                                      [](C& c, bool v) { c.SetAutoSize(v); }, true))
+          .Add(ValueProperty<C, bool>("Transparent", [](const C& c) { return c.Transparent(); },
+                                      [](C& c, bool v) { c.SetTransparent(v); }, false));
+  return table;
+}
+
+}  // namespace gui

@@ -1,0 +1,10 @@
+// The plain message box.
+#include "gui/MessageBox.h"
+
+#include "gui/Application.h"
+
+namespace gui {
+
+void ShowMessage(const std::string& text) { Application->MessageBox(text, Application->Title(), MessageIcon::None); }
+
+}  // namespace gui

@@ -1,0 +1,65 @@
+// Popup menus: the items in their order, shown by the backend, the chosen one clicked.
+#include "gui/PopupMenu.h"
+
+#include <algorithm>
+
+#include "gui/Application.h"
+#include "gui/PropertyKinds.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+
+TMenuItem::~TMenuItem() {
+  if (menu_) menu_->Remove(this);
+}
+
+void TMenuItem::Click() {
+  if (onClick_) onClick_(this);
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (auto* menu = dynamic_cast<TPopupMenu*>(parent)) menu->Add(this);
+}
+
+const PropertyTable& TMenuItem::Properties() const {
+  using C = TMenuItem;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TComponent::Properties())
+          .Add(ValueProperty<C, std::string>("Caption", [](const C& c) { return c.Caption(); },
+                                             [](C& c, std::string v) { c.SetCaption(std::move(v)); }, std::string()))
+          .Add(ValueProperty<C, bool>("Enabled", [](const C& c) { return c.Enabled(); },
+                                      [](C& c, bool v) { c.SetEnabled(v); }, true))
+          .Add(EventProperty<C, TNotifyEvent>("OnClick", [](C& c, TNotifyEvent v) { c.SetOnClick(std::move(v)); }));
+  return table;
+}
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) {}
+
+TPopupMenu::~TPopupMenu() {
+  for (TMenuItem* item : items_) item->menu_ = nullptr;
+}
+
+void TPopupMenu::Add(TMenuItem* item) {
+  if (item->menu_) item->menu_->Remove(item);
+  items_.push_back(item);
+  item->menu_ = this;
+}
+
+void TPopupMenu::Remove(TMenuItem* item) {
+  items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+  item->menu_ = nullptr;
+}
+
+void TPopupMenu::Popup(int screenX, int screenY) {
+  std::vector<MenuEntry> entries;
+  for (const TMenuItem* item : items_) entries.push_back({item->Caption(), item->Enabled()});
+  const int chosen = ActiveBackend().TrackPopupMenu(entries, screenX, screenY, Application ? Application->Handle() : 0);
+  if (chosen < 0 || chosen >= Count()) return;
+  TMenuItem* item = items_[static_cast<size_t>(chosen)];
+  if (item->Enabled() && !item->IsLine()) item->Click();
+}
+
+}  // namespace gui

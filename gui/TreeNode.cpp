@@ -1,0 +1,58 @@
+// Tree nodes: settings pushed to the native item, walks along the intrusive links.
+#include "gui/TreeNode.h"
+
+#include "gui/TreeNodes.h"
+#include "gui/TreeView.h"
+
+namespace gui {
+namespace {
+
+ITreeViewPeer* PeerOf(const TTreeNode& node) { return node.Owner().Owner().TreePeer(); }
+
+}  // namespace
+
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text)
+    : owner_(owner), parent_(parent), text_(std::move(text)) {}
+
+TreeItemFields TTreeNode::Fields() const { return {text_, imageIndex_, selectedIndex_, stateIndex_}; }
+
+void TTreeNode::SetText(std::string text) {
+  text_ = std::move(text);
+  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemText(item_, text_);
+}
+
+void TTreeNode::SetImageIndex(int index) {
+  imageIndex_ = index;
+  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemImages(item_, imageIndex_, selectedIndex_);
+}
+
+void TTreeNode::SetSelectedIndex(int index) {
+  selectedIndex_ = index;
+  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemImages(item_, imageIndex_, selectedIndex_);
+}
+
+void TTreeNode::SetStateIndex(int index) {
+  stateIndex_ = index;
+  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemState(item_, stateIndex_);
+}
+
+TTreeNode* TTreeNode::Parent() const { return owner_->IsRoot(parent_) ? nullptr : parent_; }
+
+TTreeNode* TTreeNode::GetNext() const {
+  if (firstChild_) return firstChild_;
+  for (const TTreeNode* node = this; node && !owner_->IsRoot(node); node = node->parent_)
+    if (node->next_) return node->next_;
+  return nullptr;
+}
+
+int TTreeNode::Level() const {
+  int level = 0;
+  for (const TTreeNode* node = Parent(); node; node = node->Parent()) ++level;
+  return level;
+}
+
+bool TTreeNode::Selected() const { return owner_->Owner().Selected() == this; }
+
+void TTreeNode::Delete() { owner_->DestroySubtree(this); }
+
+}  // namespace gui

@@ -1,0 +1,109 @@
+// Tree views: the nodes, the selection the native tree keeps, pictures and key events.
+#include "gui/TreeView.h"
+
+#include "gui/ImageList.h"
+#include "gui/PropertyKinds.h"
+#include "gui/backend/Backend.h"
+
+namespace gui {
+namespace {
+
+bool IsWithin(const TTreeNode* node, const TTreeNode& top) {
+  for (; node; node = node->Parent())
+    if (node == &top) return true;
+  return false;
+}
+
+}  // namespace
+
+TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
+  StoreBounds({0, 0, 121, 97});
+  SetColor(clWindow);
+}
+
+TTreeView::~TTreeView() {
+  DestroyPeer();
+  items_.Clear();
+}
+
+TTreeNode* TTreeView::Selected() const { return TreePeer() ? TreePeer()->Selected() : selected_; }
+
+void TTreeView::SetSelected(TTreeNode* node) {
+  selected_ = node;
+  if (TreePeer()) TreePeer()->Select(node ? node->Item() : 0);
+}
+
+void TTreeView::NodeDeleting(TTreeNode& node) {
+  if (IsWithin(selected_, node)) selected_ = nullptr;
+}
+
+void TTreeView::SetImages(TImageList* images) {
+  if (images_) RemoveFreeNotification(images_);
+  images_ = images;
+  if (images_) FreeNotification(images_);
+  PushImages();
+}
+
+void TTreeView::PushImages() {
+  if (TreePeer()) TreePeer()->SetImages(images_ ? &images_->Peer() : nullptr);
+}
+
+void TTreeView::Notification(TComponent* other) {
+  if (other == images_) {
+    images_ = nullptr;
+    PushImages();
+  }
+  TWinControl::Notification(other);
+}
+
+void TTreeView::SetIndent(int indent) {
+  indent_ = indent;
+  if (TreePeer()) TreePeer()->SetIndent(indent_);
+}
+
+void TTreeView::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (TreePeer()) TreePeer()->SetReadOnly(readOnly_);
+}
+
+std::unique_ptr<IControlPeer> TTreeView::CreatePeer(Backend& backend, IWindowPeer& parent) {
+  return backend.CreateTreeView(parent, *this);
+}
+
+void TTreeView::InitializePeer() {
+  TWinControl::InitializePeer();
+  ITreeViewPeer& peer = *TreePeer();
+  peer.SetIndent(indent_);
+  peer.SetReadOnly(readOnly_);
+  PushImages();
+  if (items_.Updating()) peer.SetRedraw(false);
+  items_.PushAllToPeer();
+  if (selected_) peer.Select(selected_->Item());
+}
+
+void TTreeView::PeerClosing() {
+  selected_ = TreePeer()->Selected();
+  items_.ForgetItems();
+  TWinControl::PeerClosing();
+}
+
+void TTreeView::PeerKeyDown(std::uint16_t& key, TShiftState shift) {
+  if (onKeyDown_) onKeyDown_(this, key, shift);
+}
+
+const PropertyTable& TTreeView::Properties() const {
+  using C = TTreeView;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TWinControl::Properties())
+          .Add(ReferenceProperty<C, TImageList>("Images", [](const C& c) { return c.Images(); },
+                                                [](C& c, TImageList* v) { c.SetImages(v); }))
+          .Add(ValueProperty<C, std::int32_t>("Indent", [](const C& c) { return c.Indent(); },
+                                              [](C& c, std::int32_t v) { c.SetIndent(v); }, 19))
+          .Add(ValueProperty<C, bool>("ReadOnly", [](const C& c) { return c.ReadOnly(); },
+                                      [](C& c, bool v) { c.SetReadOnly(v); }, false))
+          .Add(EventProperty<C, TKeyEvent>("OnKeyDown", [](C& c, TKeyEvent v) { c.SetOnKeyDown(std::move(v)); }));
+  return table;
+}
+
+}  // namespace gui

@@ -1,0 +1,95 @@
+// Children, their anchors and their Tab order.
+#include "gui/WinControl.h"
+
+#include <algorithm>
+
+#include "gui/PropertyKinds.h"
+
+namespace gui {
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  // The children may be owned elsewhere and outlive this control; they leave it now,
+  // while their peers can still go before this one's.
+  while (!controls_.empty()) controls_.back()->SetParent(nullptr);
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  controls_.push_back(control);
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return;
+  tabList_.push_back(windowed);
+  if (windowed->pendingTabOrder_ >= 0) windowed->SetTabOrder(windowed->pendingTabOrder_);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return pendingTabOrder_;
+  const auto& list = Parent()->tabList_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int tabOrder) {
+  pendingTabOrder_ = tabOrder;
+  if (!Parent() || tabOrder < 0) return;
+  auto& list = Parent()->tabList_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  const size_t place = std::min(static_cast<size_t>(tabOrder), list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
+  Parent()->PushTabOrder();
+}
+
+void TWinControl::PushTabOrder() {
+  IControlPeer* previous = nullptr;
+  for (TWinControl* child : tabList_) {
+    if (!child->Peer()) continue;
+    child->Peer()->PlaceAfter(previous);
+    previous = child->Peer();
+  }
+}
+
+void TWinControl::InitializePeer() {
+  TControl::InitializePeer();
+  for (TControl* child : controls_) child->CreatePeerInParent();
+  PushTabOrder();
+}
+
+void TWinControl::PeerClosing() {
+  for (auto child = controls_.rbegin(); child != controls_.rend(); ++child) (*child)->DestroyPeer();
+}
+
+void TWinControl::ClientSizeMayHaveChanged() {
+  const TSize client = ClientSize();
+  for (TControl* child : controls_) child->FollowParentClient(client);
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* child : controls_)
+    if (child->ParentFont()) child->InheritFromParent();
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  for (TControl* child : controls_)
+    if (child->ParentColor()) child->InheritFromParent();
+}
+
+const PropertyTable& TWinControl::Properties() const {
+  using C = TWinControl;
+  static const PropertyTable table =
+      PropertyTable()
+          .Inherit(TControl::Properties())
+          .Add(ValueProperty<C, std::int32_t>("TabOrder", [](const C& c) { return c.TabOrder(); },
+                                              [](C& c, std::int32_t v) { c.SetTabOrder(v); }))
+          .Add(StoredOnlyProperty("TabStop"));
+  return table;
+}
+
+}  // namespace gui
+

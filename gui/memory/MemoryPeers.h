@@ -1,0 +1,158 @@
+// The in-memory peers: each native control as plain data that the backend's hooks read and
+// act on.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "gui/backend/Backend.h"
+#include "gui/memory/MemoryBackend.h"
+
+namespace gui {
+
+// What every memory peer holds, reachable from any of the peer interfaces.
+class MemoryPeerBase {
+ public:
+  MemoryPeerBase(MemoryBackend& backend, ControlEvents* events, IWindowPeer* parent, bool windowed);
+  virtual ~MemoryPeerBase() = default;
+
+  // Enabled itself and every window it sits in.
+  bool EffectivelyEnabled() const;
+
+  MemoryBackend& backend;
+  ControlEvents* events;      // nullptr for a control that reports nothing
+  MemoryPeerBase* container;  // nullptr for a top-level window
+  NativeControl state;
+};
+
+MemoryPeerBase& MemoryPeerOf(const IControlPeer& peer);
+
+template <class Interface>
+class MemoryPeer : public Interface, public MemoryPeerBase {
+ public:
+  using MemoryPeerBase::MemoryPeerBase;
+  void SetBounds(const TBounds& bounds) override { state.bounds = bounds; }
+  void SetVisible(bool visible) override { state.visible = visible; }
+  void SetEnabled(bool enabled) override { state.enabled = enabled; }
+  void SetCaption(const std::string& caption) override { state.caption = caption; }
+  void SetFont(const TFontData& font) override { state.font = font; }
+  void SetColor(TColor color) override { state.color = color; }
+  void PlaceAfter(IControlPeer* previous) override {
+    state.stackPosition = previous ? MemoryPeerOf(*previous).state.stackPosition + 1 : 0;
+  }
+  sys::Hwnd Handle() const override { return state.handle; }
+};
+
+class MemoryWindowPeer : public MemoryPeer<IWindowPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+  TSize ClientSize() const override { return {state.bounds.Width, state.bounds.Height}; }
+};
+
+class MemoryFormPeer : public MemoryPeer<IFormPeer> {
+ public:
+  MemoryFormPeer(MemoryBackend& backend, FormEvents& formEvents, sys::Hwnd ownerWindow);
+  ~MemoryFormPeer() override;
+  void SetVisible(bool visible) override;
+  void SetBorder(TBorderIcons borderIcons, TFormBorderStyle borderStyle) override {
+    icons = borderIcons;
+    style = borderStyle;
+  }
+  void SetIcon(const std::string& resourceName) override { icon = resourceName; }
+  TSize FrameSize() const override;
+  void BringToFront() override {}
+  TSize ClientSize() const override;
+
+  FormEvents& formEvents;
+  sys::Hwnd owner;
+  TBorderIcons icons;
+  TFormBorderStyle style = bsSizeable;
+  std::string icon;
+};
+
+class MemoryButtonPeer : public MemoryPeer<IButtonPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+};
+
+class MemoryCheckBoxPeer : public MemoryPeer<ICheckBoxPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+  void SetChecked(bool value) override { checked = value; }
+  bool Checked() const override { return checked; }
+  bool checked = false;
+};
+
+class MemoryMemoPeer : public MemoryPeer<IMemoPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+  void SetCaption(const std::string&) override {}  // a memo shows its text, set apart
+  void SetText(const std::string& value) override { text = value; }
+  std::string Text() const override { return text; }
+  void SetReadOnly(bool value) override { readOnly = value; }
+  std::string text;
+  bool readOnly = false;
+};
+
+class MemoryShapePeer : public MemoryPeer<IShapePeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+  void SetShape(TShapeType value) override { shape = value; }
+  void SetBrush(TColor color, TBrushStyle style) override {
+    brushColor = color;
+    brushStyle = style;
+  }
+  void SetPen(TColor color, TPenStyle style, int width) override {
+    penColor = color;
+    penStyle = style;
+    penWidth = width;
+  }
+  TShapeType shape = stRectangle;
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = bsSolid;
+  TColor penColor = clBlack;
+  TPenStyle penStyle = psSolid;
+  int penWidth = 1;
+};
+
+class MemoryLabelPeer : public MemoryPeer<ILabelPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+  void SetTransparent(bool value) override { transparent = value; }
+  bool transparent = false;
+};
+
+class MemoryImageListPeer : public IImageListPeer {
+ public:
+  explicit MemoryImageListPeer(MemoryBackend& owner) : backend(owner) {}
+  void Clear() override { pictures.clear(); }
+  int Count() const override { return static_cast<int>(pictures.size()); }
+  int AddIcon(sys::Hicon icon) override;
+  sys::Hicon GetIcon(int index) const override;
+
+  MemoryBackend& backend;
+  std::vector<std::string> pictures;
+  bool refuseNext = false;
+};
+
+class MemoryApplicationPeer : public IApplicationPeer {
+ public:
+  MemoryApplicationPeer(MemoryBackend& backend, std::string title);
+  sys::Hwnd Handle() const override { return handle_; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void ShowTaskbarEntry() override { shown_ = true; }
+  bool HandleMessage() override;
+  void PostQuit() override { quit_ = true; }
+  void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    backend_.RecordMessage({text, caption, icon});
+  }
+
+ private:
+  MemoryBackend& backend_;
+  sys::Hwnd handle_;
+  std::string title_;
+  bool shown_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace gui

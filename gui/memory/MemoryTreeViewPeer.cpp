@@ -1,0 +1,140 @@
+// The in-memory tree view.
+#include "gui/memory/MemoryTreeViewPeer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gui {
+
+void MemoryTreeViewPeer::Changed() {
+  if (redraw) ++repaints;
+}
+
+TreeItem MemoryTreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+  const TreeItem id = nextItem_++;
+  MemoryTreeItem item;
+  item.fields = fields;
+  item.node = node;
+  item.parent = parent;
+  item.previous = LastOf(parent);
+  items_.emplace(id, item);
+  if (LastOf(parent))
+    Item(LastOf(parent)).next = id;
+  else
+    FirstOf(parent) = id;
+  LastOf(parent) = id;
+  Changed();
+  return id;
+}
+
+bool MemoryTreeViewPeer::Contains(TreeItem top, TreeItem item) const {
+  for (; item; item = Item(item).parent)
+    if (item == top) return true;
+  return false;
+}
+
+void MemoryTreeViewPeer::DeleteItem(TreeItem id) {
+  if (Contains(id, selected)) selected = 0;
+  MemoryTreeItem& item = Item(id);
+  if (item.previous)
+    Item(item.previous).next = item.next;
+  else
+    FirstOf(item.parent) = item.next;
+  if (item.next)
+    Item(item.next).previous = item.previous;
+  else
+    LastOf(item.parent) = item.previous;
+  std::vector<TreeItem> pending{id};
+  while (!pending.empty()) {
+    const TreeItem doomed = pending.back();
+    pending.pop_back();
+    for (TreeItem child = Item(doomed).firstChild; child; child = Item(child).next) pending.push_back(child);
+    items_.erase(doomed);
+  }
+  Changed();
+}
+
+void MemoryTreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
+  Item(item).fields.text = text;
+  Changed();
+}
+
+void MemoryTreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selectedIndex) {
+  Item(item).fields.imageIndex = imageIndex;
+  Item(item).fields.selectedIndex = selectedIndex;
+  Changed();
+}
+
+void MemoryTreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
+  Item(item).fields.stateIndex = stateIndex;
+  Changed();
+}
+
+TTreeNode* MemoryTreeViewPeer::Selected() const { return selected ? Item(selected).node : nullptr; }
+
+void MemoryTreeViewPeer::Select(TreeItem item) {
+  selected = item;
+  for (TreeItem above = item ? Item(item).parent : 0; above; above = Item(above).parent) Item(above).expanded = true;
+  Changed();
+}
+
+void MemoryTreeViewPeer::SetImages(IImageListPeer* list) {
+  images = list;
+  Changed();
+}
+
+void MemoryTreeViewPeer::SetRedraw(bool value) {
+  redraw = value;
+  if (redraw) ++repaints;
+}
+
+TreeItem MemoryTreeViewPeer::NextVisible(TreeItem id) const {
+  const MemoryTreeItem& item = Item(id);
+  if (item.expanded && item.firstChild) return item.firstChild;
+  for (TreeItem at = id; at; at = Item(at).parent)
+    if (Item(at).next) return Item(at).next;
+  return 0;
+}
+
+TreeItem MemoryTreeViewPeer::PreviousVisible(TreeItem id) const {
+  const MemoryTreeItem& item = Item(id);
+  if (!item.previous) return item.parent;
+  TreeItem at = item.previous;
+  while (Item(at).expanded && Item(at).lastChild) at = Item(at).lastChild;
+  return at;
+}
+
+TreeItem MemoryTreeViewPeer::LastVisible() const {
+  TreeItem at = last_;
+  while (at && Item(at).expanded && Item(at).lastChild) at = Item(at).lastChild;
+  return at;
+}
+
+void MemoryTreeViewPeer::Navigate(std::uint16_t key) {
+  static const std::vector<std::uint16_t> navigationKeys = {VkDown, VkUp, VkHome, VkEnd, VkRight, VkLeft};
+  if (!first_ || std::find(navigationKeys.begin(), navigationKeys.end(), key) == navigationKeys.end()) return;
+  TreeItem target = 0;
+  if (!selected) {
+    target = first_;
+  } else if (key == VkDown) {
+    target = NextVisible(selected);
+  } else if (key == VkUp) {
+    target = PreviousVisible(selected);
+  } else if (key == VkHome) {
+    target = first_;
+  } else if (key == VkEnd) {
+    target = LastVisible();
+  } else if (key == VkRight) {
+    MemoryTreeItem& item = Item(selected);
+    if (item.firstChild && !item.expanded) item.expanded = true;
+    else target = item.firstChild;
+  } else if (key == VkLeft) {
+    MemoryTreeItem& item = Item(selected);
+    if (item.firstChild && item.expanded) item.expanded = false;
+    else target = item.parent;
+  }
+  if (target) Select(target);
+  Changed();
+}
+
+}  // namespace gui

@@ -1,0 +1,65 @@
+// The in-memory tree view: items linked like the native ones, a selection, expanded
+// flags, the redraw switch and a count of paints.
+#pragma once
+
+#include <unordered_map>
+
+#include "gui/memory/MemoryPeers.h"
+
+namespace gui {
+
+struct MemoryTreeItem {
+  TreeItemFields fields;
+  TTreeNode* node = nullptr;
+  TreeItem parent = 0;
+  TreeItem firstChild = 0;
+  TreeItem lastChild = 0;
+  TreeItem previous = 0;
+  TreeItem next = 0;
+  bool expanded = false;
+};
+
+class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
+ public:
+  using MemoryPeer::MemoryPeer;
+
+  TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
+  void DeleteItem(TreeItem item) override;
+  void SetItemText(TreeItem item, const std::string& text) override;
+  void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) override;
+  void SetItemState(TreeItem item, int stateIndex) override;
+  TTreeNode* Selected() const override;
+  void Select(TreeItem item) override;
+  void SetImages(IImageListPeer* list) override;
+  void SetIndent(int value) override { indent = value; }
+  void SetReadOnly(bool value) override { readOnly = value; }
+  void SetRedraw(bool value) override;
+
+  // Moves the selection for a navigation key as a native tree does; other keys do nothing.
+  void Navigate(std::uint16_t key);
+  const MemoryTreeItem& Item(TreeItem item) const { return items_.at(item); }
+  MemoryTreeItem& Item(TreeItem item) { return items_.at(item); }
+
+  TreeItem selected = 0;
+  bool redraw = true;
+  int repaints = 0;
+  IImageListPeer* images = nullptr;
+  int indent = 19;
+  bool readOnly = false;
+
+ private:
+  void Changed();
+  bool Contains(TreeItem top, TreeItem item) const;
+  TreeItem NextVisible(TreeItem item) const;
+  TreeItem PreviousVisible(TreeItem item) const;
+  TreeItem LastVisible() const;
+  TreeItem& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
+  TreeItem& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
+
+  std::unordered_map<TreeItem, MemoryTreeItem> items_;
+  TreeItem first_ = 0;
+  TreeItem last_ = 0;
+  TreeItem nextItem_ = 1;
+};
+
+}  // namespace gui
