@@ -1,0 +1,107 @@
+// TAboutComp: construction values, published properties and teardown.
+#include "components/AboutComp/AboutComp.h"
+
+#include "gui/Icon.h"
+#include "gui/MemoryStream.h"
+#include "gui/StoredForm.h"
+#include "system/System.h"
+
+std::array<char, 32> OnlyOneAtomName{};
+
+namespace {
+
+// The maker's details until a host stores its own; they lead nowhere real.
+constexpr const char* kMakerTaraOras = "Exampleland, Example City";
+constexpr const char* kMakerAdresa = "1 Example Street";
+constexpr const char* kMakerTelefon = "+00 000 000 000, +00 000 000 001";
+constexpr const char* kMakerEMail = "office@example.invalid";
+constexpr const char* kMakerWeb = "www.example.invalid";
+constexpr const char* kMakerCopyright = "Copyright (c) Brantic srl";
+
+const bool registered = (gui::RegisterComponentClass<TAboutComp>("TAboutComp"), true);
+
+// The stream and the icon are objects the component owns; a stored form cannot set them.
+gui::PropertyInfo OwnedObject(std::string name) {
+  gui::PropertyInfo info;
+  info.write = [name](gui::TComponent&, const gui::StoredValue&, const gui::ReadContext&) {
+    throw gui::EReadError("Invalid property value for " + name);
+  };
+  info.name = std::move(name);
+  return info;
+}
+
+gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
+  using T = TAboutComp;
+  using Text = std::string;
+  gui::PropertyTable table;
+  table.Inherit(base)
+      .Add<T, Text>("TaraOras", &T::TaraOras, &T::SetTaraOras)
+      .Add<T, Text>("Adresa", &T::Adresa, &T::SetAdresa)
+      .Add<T, Text>("Telefon", &T::Telefon, &T::SetTelefon)
+      .Add<T, Text>("EMail", &T::EMail, &T::SetEMail)
+      .Add<T, Text>("Web", &T::Web, &T::SetWeb)
+      .Add<T, Text>("Product", &T::Product, &T::SetProduct)
+      .Add<T, Text>("Version", &T::Version, &T::SetVersion)
+      .Add<T, Text>("Copyright", &T::Copyright, &T::SetCopyright)
+      .Add<T, Text>("Comments", &T::Comments, &T::SetComments)
+      .Add(OwnedObject("StreamCript"))
+      .Add<T, Text>("StringCript", &T::StringCript, &T::SetStringCript)
+      .Add<T, Text>("FileCript", &T::FileCript, &T::SetFileCript)
+      .AddEnum<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
+                                  {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"})
+      .Add<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false)
+      .Add<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive)
+      .Add(OwnedObject("TryIcon"))
+      .Add<T, Text>("TryIconToolTip", &T::TryIconToolTip, &T::SetTryIconToolTip)
+      .AddEvent<T, void(gui::TComponent*)>("TryIconOnClick", &T::SetTryIconOnClick)
+      .AddEvent<T, void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
+          "TryIconOnRightClick", &T::SetTryIconOnRightClick)
+      .Add<T, bool>("HideFromTaskBar", &T::HideFromTaskBar, &T::SetHideFromTaskBar);
+  return table;
+}
+
+// Gives back the reference that the guard took on the atom named in OnlyOneAtomName. Both
+// calls may fail; teardown goes on regardless.
+void ReleaseOnlyOneAtom() {
+  sys::ISystem& system = sys::System();
+  if (const sys::Atom atom = system.GlobalFindAtomA(OnlyOneAtomName.data())) system.GlobalDeleteAtom(atom);
+}
+
+}  // namespace
+
+TAboutComp::TAboutComp(gui::TComponent* AOwner)
+    : gui::TComponent(AOwner),
+      TaraOras_(kMakerTaraOras),
+      Adresa_(kMakerAdresa),
+      Telefon_(kMakerTelefon),
+      EMail_(kMakerEMail),
+      Web_(kMakerWeb),
+      Version_("1.0"),
+      Copyright_(kMakerCopyright),
+      StreamCript_(std::make_unique<gui::TMemoryStream>()),
+      TryIcon_(std::make_unique<gui::TIcon>()) {}
+
+TAboutComp::~TAboutComp() {
+  StreamCript_.reset();
+  if (!Designing() && OnlyOne_) ReleaseOnlyOneAtom();
+  TryIcon_.reset();
+}
+
+const gui::PropertyTable& TAboutComp::Properties() const {
+  static const gui::PropertyTable table = DeclaredProperties(gui::TComponent::Properties());
+  return table;
+}
+
+void TAboutComp::SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream) {
+  if (stream) StreamCript_ = std::move(stream);
+}
+
+void TAboutComp::SetTryIconActive(bool value) { TryIconActive_ = value; }
+
+void TAboutComp::SetTryIcon(const gui::TIcon& icon) {
+  if (&icon != TryIcon_.get()) TryIcon_->Assign(icon);
+}
+
+void TAboutComp::SetTryIconToolTip(std::string value) { TryIconToolTip_ = std::move(value); }
+
+void TAboutComp::SetHideFromTaskBar(bool value) { HideFromTaskBar_ = value; }

@@ -1,0 +1,114 @@
+// TAboutComp, the application-shell component a host form owns: the descriptive texts of the
+// About dialog, the text scrambler with its working stream, the notification-area icon with
+// taskbar hiding, and the single-instance guard. Each feature has its own source file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "components/AboutComp/Scrambler.h"
+#include "gui/Component.h"
+#include "gui/Events.h"
+
+namespace gui {
+class TIcon;
+class TMemoryStream;
+}  // namespace gui
+
+// The guard's atom name, one buffer for the whole process with its terminator: the guard
+// writes it, every component's teardown reads it. Empty until the guard has run.
+extern std::array<char, 32> OnlyOneAtomName;
+
+class TAboutComp : public gui::TComponent {
+ public:
+  // Create: the construction values go straight into the fields, with no side effects.
+  explicit TAboutComp(gui::TComponent* AOwner);
+  // Destroy: the stream, the guard's atom reference, the notification icon, the icon object.
+  ~TAboutComp() override;
+  const gui::PropertyTable& Properties() const override;
+
+  // Descriptive texts that the About dialog shows as they are when it opens.
+  const std::string& TaraOras() const { return TaraOras_; }
+  void SetTaraOras(std::string value) { TaraOras_ = std::move(value); }
+  const std::string& Adresa() const { return Adresa_; }
+  void SetAdresa(std::string value) { Adresa_ = std::move(value); }
+  const std::string& Telefon() const { return Telefon_; }
+  void SetTelefon(std::string value) { Telefon_ = std::move(value); }
+  const std::string& EMail() const { return EMail_; }
+  void SetEMail(std::string value) { EMail_ = std::move(value); }
+  const std::string& Web() const { return Web_; }
+  void SetWeb(std::string value) { Web_ = std::move(value); }
+  const std::string& Product() const { return Product_; }
+  void SetProduct(std::string value) { Product_ = std::move(value); }
+  const std::string& Version() const { return Version_; }
+  void SetVersion(std::string value) { Version_ = std::move(value); }
+  const std::string& Copyright() const { return Copyright_; }
+  void SetCopyright(std::string value) { Copyright_ = std::move(value); }
+  const std::string& Comments() const { return Comments_; }
+  void SetComments(std::string value) { Comments_ = std::move(value); }
+
+  // The scrambler's working state: its stream, string, file name and key.
+  gui::TMemoryStream& StreamCript() const { return *StreamCript_; }
+  // The component takes the stream over and frees the one it held.
+  void SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream);
+  const std::string& StringCript() const { return StringCript_; }
+  void SetStringCript(std::string value) { StringCript_ = std::move(value); }
+  const std::string& FileCript() const { return FileCript_; }
+  void SetFileCript(std::string value) { FileCript_ = std::move(value); }
+  TCheiaCriptare Cheia() const { return Cheia_; }
+  void SetCheia(TCheiaCriptare value) { Cheia_ = value; }
+
+  // Scramble or unscramble with Cheia. Input: 0 StreamCript, 1 StringCript, 2 the file
+  // FileCript; any other does nothing. Output, besides StreamCript: 1 StringCript (from input
+  // 1 only), 2 the file FileCript when it is named; any other nowhere.
+  void Cript(std::uint8_t input, std::uint8_t output);
+  void Decript(std::uint8_t input, std::uint8_t output);
+
+  bool OnlyOne() const { return OnlyOne_; }
+  void SetOnlyOne(bool value) { OnlyOne_ = value; }
+
+  // The notification-area icon and taskbar hiding.
+  bool TryIconActive() const { return TryIconActive_; }
+  void SetTryIconActive(bool value);
+  const gui::TIcon& TryIcon() const { return *TryIcon_; }
+  // Copies the picture; the component never keeps the caller's icon object.
+  void SetTryIcon(const gui::TIcon& icon);
+  const std::string& TryIconToolTip() const { return TryIconToolTip_; }
+  void SetTryIconToolTip(std::string value);
+  const gui::TNotifyEvent& TryIconOnClick() const { return TryIconOnClick_; }
+  void SetTryIconOnClick(gui::TNotifyEvent handler) { TryIconOnClick_ = std::move(handler); }
+  const gui::TMouseEvent& TryIconOnRightClick() const { return TryIconOnRightClick_; }
+  void SetTryIconOnRightClick(gui::TMouseEvent handler) { TryIconOnRightClick_ = std::move(handler); }
+  bool HideFromTaskBar() const { return HideFromTaskBar_; }
+  void SetHideFromTaskBar(bool value);
+
+ private:
+  void RunScrambler(std::uint8_t input, std::uint8_t output, scrambler::Direction direction);
+  void ScrambleStream(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
+  void ScrambleString(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
+  void ScrambleFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
+  void PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
+
+  std::string TaraOras_;
+  std::string Adresa_;
+  std::string Telefon_;
+  std::string EMail_;
+  std::string Web_;
+  std::string Product_;
+  std::string Version_;
+  std::string Copyright_;
+  std::string Comments_;
+  std::unique_ptr<gui::TMemoryStream> StreamCript_;
+  std::string StringCript_;
+  std::string FileCript_;
+  TCheiaCriptare Cheia_ = TCheiaCriptare::unu;
+  bool OnlyOne_ = false;
+  bool TryIconActive_ = false;
+  std::unique_ptr<gui::TIcon> TryIcon_;
+  std::string TryIconToolTip_;
+  gui::TNotifyEvent TryIconOnClick_;
+  gui::TMouseEvent TryIconOnRightClick_;
+  bool HideFromTaskBar_ = false;
+};

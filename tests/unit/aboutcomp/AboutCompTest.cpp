@@ -1,0 +1,224 @@
+// TAboutComp itself: its published properties and their values after construction, reading
+// it from a stored form, what storing it keeps, and what its teardown asks of the system.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/AboutComp/AboutComp.h"
+#include "gui/Icon.h"
+#include "gui/MemoryStream.h"
+#include "gui/StoredForm.h"
+#include "gui/memory/MemoryBackend.h"
+#include "system/scripted/ScriptedSystem.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::vector<std::string> DeclaredNames(const gui::TComponent& component) {
+  std::vector<std::string> names;
+  for (const gui::PropertyInfo& info : component.Properties().Declared()) names.push_back(info.name);
+  return names;
+}
+
+std::optional<gui::StoredValue> Read(const TAboutComp& comp, const std::string& property) {
+  const gui::PropertyTable& table = comp.Properties();
+  return table.Declared().at(static_cast<size_t>(table.IndexOf(property))).read(comp);
+}
+
+TEST(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
+  TAboutComp comp(nullptr);
+  gui::TComponent plain(nullptr);
+  Texts expected = DeclaredNames(plain);
+  for (const char* name : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Product", "Version", "Copyright",
+                           "Comments", "StreamCript", "StringCript", "FileCript", "Cheia", "OnlyOne",
+                           "TryIconActive", "TryIcon", "TryIconToolTip", "TryIconOnClick", "TryIconOnRightClick",
+                           "HideFromTaskBar"})
+    expected.push_back(name);
+  EXPECT_EQ(DeclaredNames(comp), expected);
+}
+
+struct ConstructionValue {
+  const char* property;
+  gui::StoredValue value;
+};
+
+TEST(AboutCompProperties, HoldTheirConstructionValues) {
+  const ConstructionValue kValues[] = {
+      {"Product", std::string()},
+      {"Version", std::string("1.0")},
+      {"Comments", std::string()},
+      {"StringCript", std::string()},
+      {"FileCript", std::string()},
+      {"Cheia", gui::Identifier{"unu"}},
+      {"OnlyOne", false},
+      {"TryIconActive", false},
+      {"TryIconToolTip", std::string()},
+      {"HideFromTaskBar", false},
+  };
+  TAboutComp comp(nullptr);
+  for (const ConstructionValue& row : kValues) EXPECT_EQ(Read(comp, row.property), row.value) << row.property;
+  for (const char* maker : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Copyright"})
+    EXPECT_FALSE(Read(comp, maker) == gui::StoredValue(std::string())) << maker;
+  EXPECT_EQ(comp.StreamCript().Size(), 0);
+  EXPECT_EQ(comp.StreamCript().Position(), 0);
+  EXPECT_TRUE(comp.TryIcon().Empty());
+  EXPECT_FALSE(comp.TryIconOnClick());
+  EXPECT_FALSE(comp.TryIconOnRightClick());
+}
+
+// The host of a stored form: its published methods are what event settings name.
+class HostForm : public gui::TComponent {
+ public:
+  HostForm() : gui::TComponent(nullptr) {
+    methods_.Publish<void(gui::TComponent*)>("IconClick", [this](gui::TComponent* sender) { clicked = sender; });
+    methods_.Publish<void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
+        "IconRightClick",
+        [this](gui::TComponent* sender, gui::TMouseButton, gui::TShiftState, int x, int) {
+          rightClicked = sender;
+          rightClickX = x;
+        });
+  }
+  const gui::MethodTable& Methods() const override { return methods_; }
+
+  gui::TComponent* clicked = nullptr;
+  gui::TComponent* rightClicked = nullptr;
+  int rightClickX = 0;
+
+ private:
+  gui::MethodTable methods_;
+};
+
+gui::StoredComponent FormWithAboutComp(std::vector<gui::StoredProperty> settings) {
+  return {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", std::move(settings), {}}}};
+}
+
+TEST(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
+  HostForm host;
+  gui::ReadComponent(host, FormWithAboutComp({
+                               {"TryIconOnRightClick", gui::MethodName{"IconRightClick"}},
+                               {"Version", std::string("1.0a")},
+                               {"Cheia", gui::Identifier{"patru"}},
+                               {"Product", std::string("Tarmelon")},
+                               {"TryIconOnClick", gui::MethodName{"IconClick"}},
+                               {"TryIconToolTip", std::string("Tarmelon")},
+                               {"HideFromTaskBar", false},
+                           }));
+  auto& comp = gui::FindOwned<TAboutComp>(host, "AboutComp1");
+  EXPECT_EQ(comp.Product(), "Tarmelon");
+  EXPECT_EQ(comp.Version(), "1.0a");
+  EXPECT_EQ(comp.Cheia(), TCheiaCriptare::patru);
+  EXPECT_EQ(comp.TryIconToolTip(), "Tarmelon");
+  EXPECT_FALSE(comp.OnlyOne());
+  ASSERT_TRUE(comp.TryIconOnClick());
+  comp.TryIconOnClick()(&comp);
+  EXPECT_EQ(host.clicked, &comp);
+  ASSERT_TRUE(comp.TryIconOnRightClick());
+  comp.TryIconOnRightClick()(&comp, gui::mbRight, {}, 12, 34);
+  EXPECT_EQ(host.rightClicked, &comp);
+  EXPECT_EQ(host.rightClickX, 12);
+}
+
+TEST(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
+  for (const char* owned : {"StreamCript", "TryIcon"}) {
+    HostForm host;
+    EXPECT_THROW(gui::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})), gui::EReadError)
+        << owned;
+  }
+}
+
+TEST(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
+  const auto storedNames = [](const TAboutComp& comp) {
+    Texts names;
+    for (const gui::StoredProperty& setting : gui::StoredSettingsOf(comp)) names.push_back(setting.name);
+    return names;
+  };
+  const auto has = [](const Texts& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  sys::ScriptedSystem system;  // the teardown of a component with OnlyOne asks it for the atom
+  sys::UseSystem(system);
+  TAboutComp comp(nullptr);
+  EXPECT_FALSE(has(storedNames(comp), "OnlyOne"));
+  EXPECT_TRUE(has(storedNames(comp), "TryIconActive"));
+  EXPECT_TRUE(has(storedNames(comp), "HideFromTaskBar"));
+  comp.SetOnlyOne(true);
+  EXPECT_TRUE(has(storedNames(comp), "OnlyOne"));
+}
+
+TEST(AboutCompIcon, WritingTryIconCopiesThePictureAndTeardownFreesTheCopy) {
+  gui::MemoryBackend backend;
+  gui::UseBackend(backend);
+  auto comp = std::make_unique<TAboutComp>(nullptr);
+  {
+    gui::TIcon picture;
+    picture.SetHandle(backend.LoadIconResource("TRAY", 16, 16));
+    comp->SetTryIcon(picture);
+    ASSERT_FALSE(comp->TryIcon().Empty());
+    EXPECT_NE(comp->TryIcon().Handle(), picture.Handle());
+  }
+  const sys::Hicon copy = comp->TryIcon().Handle();
+  comp->SetTryIcon(comp->TryIcon());
+  EXPECT_EQ(comp->TryIcon().Handle(), copy);
+  EXPECT_EQ(backend.PictureOf(copy), "TRAY");
+  EXPECT_EQ(backend.LiveIcons(), 1);
+  comp.reset();
+  EXPECT_EQ(backend.LiveIcons(), 0);
+}
+
+// Teardown gives back the guard's atom reference only outside the designer and with OnlyOne.
+class AboutCompTeardown : public ::testing::Test {
+ protected:
+  AboutCompTeardown() { sys::UseSystem(system); }
+  ~AboutCompTeardown() override { OnlyOneAtomName.fill('\0'); }
+
+  void NameAtom(const std::string& name) {
+    OnlyOneAtomName.fill('\0');
+    name.copy(OnlyOneAtomName.data(), OnlyOneAtomName.size() - 1);
+  }
+  void Destroy(bool designing, bool onlyOne) {
+    auto comp = std::make_unique<TAboutComp>(nullptr);
+    comp->SetOnlyOne(onlyOne);
+    comp->SetDesigning(designing);
+    system.ClearCalls();
+    comp.reset();
+  }
+
+  sys::ScriptedSystem system;
+};
+
+TEST_F(AboutCompTeardown, ConstructionAndTeardownWithoutGuardCallNothing) {
+  system.GlobalAddAtomA("OnlyOneTarmelon");
+  NameAtom("OnlyOneTarmelon");
+  system.ClearCalls();
+  { TAboutComp comp(nullptr); }
+  Destroy(true, true);
+  Destroy(false, false);
+  EXPECT_EQ(system.Calls(), Texts{});
+  EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon"), 1);
+}
+
+TEST_F(AboutCompTeardown, GivesBackOneReferenceToTheNamedAtom) {
+  system.GlobalAddAtomA("OnlyOneTarmelon");
+  system.GlobalAddAtomA("OnlyOneTarmelon");
+  NameAtom("OnlyOneTarmelon");
+  Destroy(false, true);
+  EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(\"OnlyOneTarmelon\")"});
+  EXPECT_EQ(system.CallsNamed("GlobalDeleteAtom").size(), 1u);
+  EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon"), 1);
+}
+
+TEST_F(AboutCompTeardown, DeletesNothingWhenTheGuardNeverRanOrTheLookUpFails) {
+  system.GlobalAddAtomA("OnlyOneTarmelon");
+  Destroy(false, true);
+  EXPECT_EQ(system.Calls(), Texts{"GlobalFindAtomA(\"\")"});
+
+  NameAtom("OnlyOneTarmelon");
+  system.Fail("GlobalFindAtomA");
+  Destroy(false, true);
+  EXPECT_EQ(system.CallsNamed("GlobalDeleteAtom"), Texts{});
+  EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon"), 1);
+}
+
+}  // namespace
