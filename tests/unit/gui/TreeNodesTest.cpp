@@ -1,0 +1,130 @@
+// Tree nodes: order, links and count, deletion with the records, the native item fields,
+// and suspended redrawing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/Form.h"
+#include "gui/TreeView.h"
+#include "gui/memory/MemoryBackend.h"
+
+namespace gui {
+namespace {
+
+struct CountedRecord : TNodeData {
+  explicit CountedRecord(int& alive) : alive_(alive) { ++alive_; }
+  ~CountedRecord() override { --alive_; }
+  int& alive_;
+};
+
+class TreeNodes : public ::testing::Test {
+ protected:
+  TreeNodes() { tree.SetParent(&form); }
+  std::unique_ptr<TNodeData> Record() { return std::make_unique<CountedRecord>(records); }
+  std::vector<std::string> TextsInTreeOrder() {
+    std::vector<std::string> texts;
+    for (TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+      texts.push_back(std::string(static_cast<size_t>(node->Level()), '\t') + node->Text());
+    return texts;
+  }
+
+  MemoryApplication app;
+  TForm form{nullptr};
+  TTreeView tree{&form};
+  int records = 0;
+};
+
+TEST_F(TreeNodes, KeepTheOrderTheyWereAddedIn) {
+  TTreeNodes& items = tree.Items();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  TTreeNode* first = items.AddChildObject(root, "A", Record());
+  items.AddChild(first, "A1");
+  items.AddChildObject(root, "B", Record());
+  items.AddChild(first, "A2");
+  items.Add(nullptr, "Second root");
+
+  EXPECT_EQ(TextsInTreeOrder(), (std::vector<std::string>{"Task", "\tA", "\t\tA1", "\t\tA2", "\tB", "Second root"}));
+  EXPECT_EQ(items.Count(), 6);
+  EXPECT_EQ(root->Count(), 2);
+  EXPECT_EQ(first->Parent(), root);
+  EXPECT_EQ(root->Parent(), nullptr);
+  EXPECT_EQ(first->getNextSibling()->Text(), "B");
+  EXPECT_EQ(root->GetLastChild()->getPrevSibling(), first);
+}
+
+TEST_F(TreeNodes, DeleteTakesTheSubtreeAndItsRecords) {
+  TTreeNodes& items = tree.Items();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  TTreeNode* process = items.AddChildObject(root, "P", Record());
+  TTreeNode* thread = items.AddChildObject(process, "T", Record());
+  items.AddChildObject(thread, "W", Record());
+  TTreeNode* other = items.AddChildObject(root, "Q", Record());
+  app.Backend().SelectNode(tree, thread);
+
+  process->Delete();
+  EXPECT_EQ(records, 1);
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_EQ(root->getFirstChild(), other);
+  EXPECT_EQ(other->getPrevSibling(), nullptr);
+  EXPECT_EQ(tree.Selected(), nullptr) << "the selection went with the deleted node";
+
+  other->ReleaseData();
+  EXPECT_EQ(records, 0);
+  EXPECT_EQ(other->Data(), nullptr);
+  items.Clear();
+  EXPECT_EQ(items.Count(), 0);
+  EXPECT_EQ(items.GetFirstNode(), nullptr);
+}
+
+TEST_F(TreeNodes, RecordsStillAttachedGoWithTheTree) {
+  {
+    TTreeView local(&form);
+    local.SetParent(&form);
+    local.Items().AddChildObject(local.Items().Add(nullptr, "Task"), "P", Record());
+    EXPECT_EQ(records, 1);
+  }
+  EXPECT_EQ(records, 0);
+}
+
+TEST_F(TreeNodes, NativeItemsHoldThePicturesAndTheStateIndex) {
+  TTreeNode* node = tree.Items().Add(nullptr, "Task");
+  node->SetImageIndex(5);
+  node->SetSelectedIndex(2);
+  node->SetStateIndex(4);
+  node->SetText("Renamed");
+  const TreeItemFields native = app.Backend().NativeItem(*node);
+  EXPECT_EQ(native.imageIndex, 5);
+  EXPECT_EQ(native.selectedIndex, 2);
+  EXPECT_EQ(native.stateIndex, 4);
+  EXPECT_EQ(native.text, "Renamed");
+}
+
+TEST_F(TreeNodes, NodesAddedBeforeTheTreeHadAWindowAppearInIt) {
+  TTreeView later(&form);
+  TTreeNode* root = later.Items().Add(nullptr, "Task");
+  TTreeNode* child = later.Items().AddChild(root, "Child");
+  child->SetStateIndex(2);
+  later.SetSelected(child);
+  later.SetParent(&form);
+  EXPECT_EQ(app.Backend().NativeItem(*child).stateIndex, 2);
+  EXPECT_EQ(later.Selected(), child);
+}
+
+TEST_F(TreeNodes, UpdatesSuspendDrawingUntilTheOutermostEnd) {
+  TTreeNodes& items = tree.Items();
+  const int paintsBefore = app.Backend().RepaintCount(tree);
+  items.BeginUpdate();
+  items.BeginUpdate();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  for (int i = 0; i < 100; ++i) items.AddChild(root, std::to_string(i));
+  items.EndUpdate();
+  EXPECT_TRUE(app.Backend().RedrawSuspended(tree));
+  items.EndUpdate();
+  EXPECT_FALSE(app.Backend().RedrawSuspended(tree));
+  EXPECT_EQ(app.Backend().RepaintCount(tree) - paintsBefore, 1) << "painted once, at the end";
+}
+
+}  // namespace
+}  // namespace gui
