@@ -1,0 +1,119 @@
+// The main window: two task trees side by side, a details memo under each, their context
+// menus, and the row of buttons along the bottom edge.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <string>
+
+#include "app/NodeRecords.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/Form.h"
+#include "gui/ImageList.h"
+#include "gui/Memo.h"
+#include "gui/PopupMenu.h"
+#include "gui/TreeView.h"
+
+class TTaskuri;
+class TAboutComp;
+
+class TForm1 : public gui::TForm {
+ public:
+  explicit TForm1(gui::TComponent* owner);
+
+  // Published fields, in declaration order; the controls are owned by the form.
+  gui::TPopupMenu* PopupMenu1 = nullptr;
+  gui::TMenuItem* Tarmelon1 = nullptr;
+  gui::TMenuItem* Leave1 = nullptr;
+  gui::TMenuItem* Handlefereastra1 = nullptr;
+  gui::TButton* Button3 = nullptr;
+  gui::TButton* Button4 = nullptr;
+  gui::TTreeView* ListaTask = nullptr;
+  gui::TImageList* ImageList1 = nullptr;
+  gui::TImageList* ImageList2 = nullptr;
+  gui::TMenuItem* Hide2 = nullptr;
+  gui::TMenuItem* Hide3 = nullptr;
+  gui::TMemo* Descriere = nullptr;
+  gui::TTreeView* ListaTask1 = nullptr;
+  gui::TMemo* Descriere1 = nullptr;
+  gui::TButton* Button1 = nullptr;
+  gui::TImageList* ImageList3 = nullptr;
+  gui::TImageList* ImageList4 = nullptr;
+  gui::TPopupMenu* PopupMenu2 = nullptr;
+  gui::TMenuItem* Tarmelon2 = nullptr;
+  gui::TMenuItem* N1 = nullptr;
+  gui::TMenuItem* ShowNormal1 = nullptr;
+  gui::TMenuItem* Minimize1 = nullptr;
+  gui::TMenuItem* Hide1 = nullptr;
+  gui::TMenuItem* Show1 = nullptr;
+  gui::TMenuItem* Showmin1 = nullptr;
+  TTaskuri* Taskuri1 = nullptr;
+  gui::TCheckBox* only = nullptr;
+  TAboutComp* AboutComp1 = nullptr;
+  gui::TButton* Button2 = nullptr;
+
+  // Published methods, in declaration order.
+  void Tarmelon1Click(gui::TComponent* Sender);
+  void Button3Click(gui::TComponent* Sender);
+  void FormCloseQuery(gui::TComponent* Sender, bool& CanClose);
+  void Button4Click(gui::TComponent* Sender);
+  void StergeNodurile(gui::TTreeNode* Node);
+  gui::TTreeNode* CautNod(gui::TTreeNode* Node, const std::string& Text);
+  void Handlefereastra1Click(gui::TComponent* Sender);
+  void Hide3Click(gui::TComponent* Sender);
+  void Hide2Click(gui::TComponent* Sender);
+  void ListaTaskClick(gui::TComponent* Sender);
+  void ListaTaskKeyDown(gui::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
+  void Button1Click(gui::TComponent* Sender);
+  void Tarmelon2Click(gui::TComponent* Sender);
+  void ShowNormal1Click(gui::TComponent* Sender);
+  void Hide1Click(gui::TComponent* Sender);
+  void ListaTask1Click(gui::TComponent* Sender);
+  void ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
+  void Minimize1Click(gui::TComponent* Sender);
+  void Show1Click(gui::TComponent* Sender);
+  void Showmin1Click(gui::TComponent* Sender);
+  void Button2Click(gui::TComponent* Sender);
+  void FormCanResize(gui::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+
+  const gui::MethodTable& Methods() const override { return methods_; }
+
+  // Tests make record creation fail through their own factory.
+  void SetRecordFactory(RecordFactory& factory) { records_ = &factory; }
+
+ private:
+  // One of the two trees with the controls that its build works on.
+  struct TaskTree {
+    gui::TTreeView* tree;
+    gui::TImageList* pictures;
+    gui::TImageList* sourcePictures;
+    gui::TButton* button;
+    bool leavesOutBaseline;  // "Last Task" skips the baseline's threads while "Only" is ticked
+    bool marksPlainWindows;  // picture 3 for a visible unowned window without class icon
+  };
+
+  void PublishMethods();
+  void BindFields();
+  TaskTree LeftTree() const;
+  TaskTree RightTree() const;
+
+  void BuildTree(const TaskTree& side);
+  void RefillPictures(const TaskTree& side);
+  void DeleteAllNodes(gui::TTreeView& tree);
+  void AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::ThreadEntry& entry);
+  gui::TTreeNode* AddProcessNode(gui::TTreeView& tree, gui::TTreeNode* root, sys::ProcessId process);
+  void AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread,
+                 sys::Hwnd window);
+  int AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon);
+
+  gui::MethodTable methods_;
+  RecordFactory defaultRecords_;
+  RecordFactory* records_ = &defaultRecords_;
+  sys::FileTime snapshotTaken_{};  // of the build under way
+  // The process nodes under each root by process id, so that finding one does not scan.
+  std::unordered_map<const gui::TTreeNode*, std::unordered_map<sys::ProcessId, gui::TTreeNode*>>
+      processNodes_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,18 @@
+// The context-menu commands: end the process of the selected process node, or set the show
+// state of the selected window node, from the records taken at snapshot time.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "gui/TreeView.h"
+
+constexpr int EndedProcessPicture = 5;
+
+// Marks the node with the ended-process picture once the system has taken the termination;
+// throws with the system's reason when it refuses, leaving the picture as it was. A process
+// created after the node's snapshot reuses the id of one that has ended, and is left alone.
+void EndSelectedProcess(gui::TTreeView& tree);
+
+// Calls ShowWindow with each state in turn on the selected window node's window.
+void ShowSelectedWindow(const gui::TTreeView& tree, std::initializer_list<std::int32_t> states);
