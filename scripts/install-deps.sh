@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the native toolchain and test
-# libraries, the MinGW-w64 i686 cross compiler, 32-bit Wine and a virtual X server.
+# libraries, GoogleTest's source (built again for Windows), the MinGW-w64 i686 cross
+# compiler, 32-bit Wine with its fonts, a virtual X server and the tools that find and
+# capture windows. Installs only what is missing, asks nothing, and uses sudo only when not
+# run as root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-          g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 xvfb x11-apps
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+          g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb x11-apps
           imagemagick xdotool)
 
 missing=()
@@ -12,12 +15,13 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${sudo_cmd[@]}" dpkg --add-architecture i386
+  "${as_root[@]}" dpkg --add-architecture i386
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq </dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -46,8 +46,8 @@ wine_session_start_xvfb() {
   wine_session_poll 20 wine_session_display_ready || wine_session_fail "Xvfb did not start within 20 s"
 }
 
-# The template prefix is made once per Wine version, under a lock, and published by a rename
-# only once wineboot has finished, so a session never sees a half-made prefix.
+# The template prefix is made once per Wine version and version of this file, under a lock,
+# and published by a rename only once it is complete, so a session never sees a half-made one.
 wine_session_template() {
   local template=$1
   if [ ! -d "$template" ]; then
@@ -58,6 +58,9 @@ wine_session_template() {
         WINEPREFIX="$template.partial" timeout -k 10 300 wineboot -i </dev/null >/dev/null 2>&1 \
           || wine_session_fail "wineboot did not finish within 300 s"
         WINEPREFIX="$template.partial" timeout -k 10 60 wineserver -w
+        # Wine's own TrueType fonts (Marlett draws the caption buttons, Tahoma is the default
+        # GUI face) are found only in the prefix's font folder.
+        cp /usr/share/wine/fonts/*.ttf "$template.partial/drive_c/windows/Fonts/"
         mv "$template.partial" "$template"
       fi
     ) 9>"$wine_session_state_dir/prefix-template.lock" || exit 1
@@ -98,7 +101,9 @@ wine_session_start() {
   trap 'exit 143' TERM
   trap 'exit 130' INT
   [ -n "${DISPLAY:-}" ] || wine_session_start_xvfb
-  local template="$wine_session_state_dir/prefix-template-$(wine --version | tr -c 'A-Za-z0-9.\n' _)"
+  local recipe
+  recipe=$({ wine --version; cat "${BASH_SOURCE[0]}"; } | md5sum | cut -c1-12)
+  local template="$wine_session_state_dir/prefix-template-$recipe"
   wine_session_template "$template"
   wine_session_copy_prefix "$template"
 }
