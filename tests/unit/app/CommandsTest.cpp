@@ -1,0 +1,143 @@
+// The context-menu commands: which system calls each item makes on each kind of node, and
+// ending a process only when the system took the termination.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FormFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+
+constexpr sys::ProcessId ProcessId = 0x80000010u;
+constexpr sys::Hwnd WindowHandle = 0x500;
+
+class Commands : public FormFixture {
+ protected:
+  void SetUp() override {
+    system.SetSystemTime({100, 0});
+    system.AddThread(20, ProcessId).usage = 1;
+    system.AddProcess(ProcessId).creation = {50, 0};
+    system.AddWindow(WindowHandle, 20).title = "Target";
+    LastTask();  // the right tree, before any baseline
+    FirstTask();
+    system.ClearCalls();
+  }
+  gui::TTreeNode* NodeAt(gui::TTreeView& tree, int level) {
+    for (gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+      if (node->Level() == level) return node;
+    return nullptr;
+  }
+  // Selects the node of that level, then chooses the menu item through a right click.
+  void Choose(gui::TTreeView& tree, int level, const std::string& caption) {
+    Backend().SelectNode(tree, NodeAt(tree, level));
+    ASSERT_TRUE(Backend().RightClickAndChoose(tree, caption)) << caption;
+  }
+  std::vector<std::string> SystemCalls() {
+    std::vector<std::string> calls;
+    for (const std::string& call : system.Calls())
+      if (call.rfind("GetLastError", 0) != 0 && call.rfind("FormatMessageA", 0) != 0) calls.push_back(call);
+    return calls;
+  }
+};
+
+struct ShowCase {
+  bool right;
+  const char* caption;
+  std::vector<std::string> calls;
+};
+
+class ShowStates : public Commands, public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowStates, OnAWindowNodeTheItemSetsItsShowStatesAndElsewhereNothing) {
+  const ShowCase& c = GetParam();
+  gui::TTreeView& tree = c.right ? *form->ListaTask1 : *form->ListaTask;
+  for (int level : {0, 1, 2}) {
+    Choose(tree, level, c.caption);
+    EXPECT_THAT(SystemCalls(), IsEmpty()) << "level " << level;
+  }
+  Choose(tree, 3, c.caption);
+  EXPECT_EQ(SystemCalls(), c.calls);
+  EXPECT_EQ(NodeAt(tree, 3)->ImageIndex(), c.right ? 3 : 4) << "the node keeps its picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ShowStates,
+    ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindow(1280, 1)"}},
+                      ShowCase{false, "Minimize", {"ShowWindow(1280, 6)"}},
+                      ShowCase{false, "Hide", {"ShowWindow(1280, 6)", "ShowWindow(1280, 0)"}},
+                      ShowCase{true, "ShowNormal", {"ShowWindow(1280, 1)"}},
+                      ShowCase{true, "Minimize", {"ShowWindow(1280, 6)"}},
+                      ShowCase{true, "Hide", {"ShowWindow(1280, 0)"}},
+                      ShowCase{true, "Show", {"ShowWindow(1280, 8)"}},
+                      ShowCase{true, "Showmin", {"ShowWindow(1280, 7)"}}));
+
+TEST_F(Commands, ShowAndShowminExistOnlyOnTheRight) {
+  Backend().SelectNode(*form->ListaTask, NodeAt(*form->ListaTask, 3));
+  EXPECT_FALSE(Backend().RightClickAndChoose(*form->ListaTask, "Show"));
+  EXPECT_FALSE(Backend().RightClickAndChoose(*form->ListaTask, "Showmin"));
+  EXPECT_THAT(SystemCalls(), IsEmpty());
+}
+
+class EndProcess : public Commands, public ::testing::WithParamInterface<bool> {
+ protected:
+  gui::TTreeView& Tree() { return GetParam() ? *form->ListaTask1 : *form->ListaTask; }
+};
+
+TEST_P(EndProcess, EndsTheProcessAndMarksTheNode) {
+  Choose(Tree(), 1, "Tarmelon");
+  EXPECT_THAT(SystemCalls(), ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                                         MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+  EXPECT_FALSE(system.Process(ProcessId).running);
+  gui::TTreeNode* process = NodeAt(Tree(), 1);
+  EXPECT_EQ(process->ImageIndex(), 5);
+  EXPECT_EQ(process->SelectedIndex(), 1) << "the marker shows once another node is selected";
+  EXPECT_EQ(process->Text(), "System");
+  EXPECT_EQ(process->Count(), 1);
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_P(EndProcess, OtherNodesAreLeftAlone) {
+  for (int level : {0, 2, 3}) {
+    Choose(Tree(), level, "Tarmelon");
+    EXPECT_THAT(SystemCalls(), IsEmpty()) << "level " << level;
+  }
+  EXPECT_TRUE(system.Process(ProcessId).running);
+}
+
+TEST_P(EndProcess, AProcessThatCannotBeOpenedIsReportedAndNotMarked) {
+  system.Fail("OpenProcess").WithError(sys::ErrorAccessDenied);
+  Choose(Tree(), 1, "Tarmelon");
+  EXPECT_THAT(SystemCalls(), ElementsAre("OpenProcess(4097, 0, 2147483664)"));
+  EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: Access is denied."));
+  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+}
+
+TEST_P(EndProcess, ARefusedTerminationIsReportedAndTheHandleClosed) {
+  system.Fail("TerminateProcess").WithError(sys::ErrorAccessDenied);
+  Choose(Tree(), 1, "Tarmelon");
+  EXPECT_THAT(SystemCalls(), ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                                         MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+  EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: Access is denied."));
+  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
+  // The process has ended and another one got its number after the snapshot.
+  system.AddProcess(ProcessId).creation = {150, 0};
+  Choose(Tree(), 1, "Tarmelon");
+  EXPECT_THAT(SystemCalls(),
+              ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+  EXPECT_TRUE(system.Process(ProcessId).running);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Cannot end process 2147483664: ", 0), 0u) << Messages()[0];
+  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, EndProcess, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Right" : "Left"; });
+
+}  // namespace

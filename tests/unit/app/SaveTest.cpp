@@ -1,0 +1,93 @@
+// "Save": the left tree as indented lines in Taskuri.txt, and a failed save that leaves the
+// previous file as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "FormFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Save : public FormFixture {
+ protected:
+  void SaveNow() { Backend().Click(*form->Button3); }
+  std::string Saved() {
+    const sys::ScriptedFile* file = system.File("Taskuri.txt");
+    return file ? file->content : "<no file>";
+  }
+};
+
+TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
+  system.AddThread(20, 10);
+  system.AddWindow(0x500, 20).title = "Window";
+  FirstTask();
+  SaveNow();
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tWindow\r\n");
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(Save, AnEmptyNodeTextGivesALineOfTabsAndTheRightTreeIsNeverSaved) {
+  system.AddThread(20, 10);
+  sys::ScriptedWindow& window = system.AddWindow(0x500, 20);
+  window.className = "";
+  window.title = "";
+  FirstTask();
+  system.AddThread(30, 11);
+  LastTask();
+  SaveNow();
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\t\r\n");
+}
+
+TEST_F(Save, BeforeAnySnapshotTheFileIsEmptyAndASecondSaveReplacesIt) {
+  SaveNow();
+  EXPECT_EQ(Saved(), "");
+  system.AddThread(20, 10);
+  FirstTask();
+  SaveNow();
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n");
+}
+
+TEST_F(Save, AReadOnlyFileKeepsItsContentAndTheUserIsTold) {
+  system.AddFile("Taskuri.txt", "previous").readOnly = true;
+  system.AddThread(20, 10);
+  FirstTask();
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+TEST_F(Save, AFileThatCannotBeCreatedIsReported) {
+  system.AddFile("Taskuri.txt", "previous");
+  system.Fail("CreateFileA").WithError(sys::ErrorAccessDenied);
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+}
+
+TEST_F(Save, AShortWriteLeavesThePreviousFileAndNamesTheFailure) {
+  system.AddFile("Taskuri.txt", "previous");
+  for (sys::ThreadId id = 20; id < 60; ++id) system.AddThread(id, 10);
+  FirstTask();
+  system.LimitDiskSpace(40);
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Cannot write file Taskuri.txt: There is not enough space on the disk.");
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+TEST_F(Save, AFailingWriteLeavesThePreviousFile) {
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddThread(20, 10);
+  FirstTask();
+  system.Fail("WriteFile").WithError(sys::ErrorGenFailure);
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Cannot write file Taskuri.txt: ", 0), 0u) << Messages()[0];
+}
+
+}  // namespace
