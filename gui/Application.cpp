@@ -73,11 +73,11 @@ bool TApplication::HandleMessage() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-  MessageBox(ErrorBoxText(error.what()), title_, MessageIcon::Error);
+  ShowMessageBox(ErrorBoxText(error.what()), title_, MessageIcon::Error);
 }
 
-void TApplication::MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
-  Peer().MessageBox(text, caption, icon);
+void TApplication::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+  Peer().ShowMessageBox(text, caption, icon);
 }
 
 void TApplication::Notification(TComponent* other) {

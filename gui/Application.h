@@ -45,7 +45,7 @@ class TApplication : public TComponent {
   // The default error box: the message (with the full-stop rule), an error icon, "OK",
   // the title as caption.
   void ShowException(const std::exception& error);
-  void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
   IApplicationPeer& Peer();
   // Destroys the forms and the application window; the backend is going away.
   void Shutdown();

@@ -37,9 +37,10 @@ void TLabel::Loaded() {
 }
 
 // Stored settings may give the size before the text; the fit waits until they are all in.
+// An empty text is measured as a blank, so the label keeps the height of a line.
 void TLabel::FitText() {
   if (!autoSize_ || Loading()) return;
-  const TSize size = ActiveBackend().MeasureText(Font().Data(), Caption());
+  const TSize size = ActiveBackend().MeasureText(Font().Data(), Caption().empty() ? " " : Caption());
   SetBounds(Left(), Top(), size.Width, size.Height);
 }
 

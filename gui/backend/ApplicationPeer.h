@@ -21,7 +21,7 @@ class IApplicationPeer {
   virtual bool HandleMessage() = 0;
   virtual void PostQuit() = 0;
   // A modal message box with an "OK" button; returns when the user has closed it.
-  virtual void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+  virtual void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };
 
 }  // namespace gui

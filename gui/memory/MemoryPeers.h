@@ -143,7 +143,7 @@ class MemoryApplicationPeer : public IApplicationPeer {
   void ShowTaskbarEntry() override { shown_ = true; }
   bool HandleMessage() override;
   void PostQuit() override { quit_ = true; }
-  void MessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
+  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
     backend_.RecordMessage({text, caption, icon});
   }
 

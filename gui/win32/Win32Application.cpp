@@ -1,0 +1,89 @@
+// The application window and the message loop.
+#include "gui/win32/Win32Application.h"
+
+#include <stdexcept>
+
+namespace gui::win32 {
+namespace {
+
+const char* ApplicationClass() {
+  static const char* const name = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = ProgramInstance();
+    windowClass.lpszClassName = "TarmelonApplication";
+    RegisterClassA(&windowClass);
+    return "TarmelonApplication";
+  }();
+  return name;
+}
+
+// The window that should have the input when the application is switched to: its most
+// recently active form, if that can take input.
+HWND ActivePopupOf(HWND application) {
+  HWND popup = GetLastActivePopup(application);
+  if (popup == application || !IsWindowVisible(popup) || !IsWindowEnabled(popup)) return nullptr;
+  return popup;
+}
+
+}  // namespace
+
+Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
+  const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  window_ = CreateWindowExA(0, ApplicationClass(), title.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr,
+                            nullptr, ProgramInstance(), nullptr);
+  if (!window_) throw std::runtime_error("Cannot create the application window");
+  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ApplicationPeer::WindowProc));
+  icon_ = LoadIconA(ProgramInstance(), "MAINICON");
+  if (icon_) SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+}
+
+Win32ApplicationPeer::~Win32ApplicationPeer() { DestroyWindow(window_); }
+
+LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      if (HWND popup = ActivePopupOf(window)) {
+        SetActiveWindow(popup);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:  // from the taskbar entry: the foremost form is asked to close
+      if (HWND popup = ActivePopupOf(window)) PostMessageA(popup, WM_CLOSE, 0, 0);
+      return 0;
+    default: break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void Win32ApplicationPeer::SetTitle(const std::string& title) { SetWindowTextA(window_, title.c_str()); }
+
+void Win32ApplicationPeer::ShowTaskbarEntry() { ShowWindow(window_, SW_SHOWNORMAL); }
+
+bool Win32ApplicationPeer::HandleMessage() {
+  if (quit_) return false;
+  MSG message;
+  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    quit_ = true;
+    return false;
+  }
+  // Tab and the arrow keys between the controls of the active form.
+  HWND active = GetActiveWindow();
+  if (active && Win32Window::FromHandle(active) && IsDialogMessageA(active, &message)) return true;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return true;
+}
+
+void Win32ApplicationPeer::PostQuit() { PostQuitMessage(0); }
+
+void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+  HWND owner = GetActiveWindow();
+  const UINT style = MB_OK | MB_APPLMODAL | (icon == MessageIcon::Error ? MB_ICONERROR : 0);
+  MessageBoxA(owner ? owner : window_, text.c_str(), caption.c_str(), style);
+}
+
+}  // namespace gui::win32

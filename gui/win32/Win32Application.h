@@ -1,0 +1,32 @@
+// The Win32 peer of the application: its own top-level window of size zero that carries
+// the title and the taskbar entry and owns the forms; the message loop; message boxes.
+#pragma once
+
+#include "gui/backend/ApplicationPeer.h"
+#include "gui/win32/Win32Window.h"
+
+namespace gui::win32 {
+
+class Win32ApplicationPeer : public IApplicationPeer {
+ public:
+  explicit Win32ApplicationPeer(const std::string& title);
+  ~Win32ApplicationPeer() override;
+  Win32ApplicationPeer(const Win32ApplicationPeer&) = delete;
+  Win32ApplicationPeer& operator=(const Win32ApplicationPeer&) = delete;
+
+  sys::Hwnd Handle() const override { return ToHwnd(window_); }
+  void SetTitle(const std::string& title) override;
+  void ShowTaskbarEntry() override;
+  bool HandleMessage() override;
+  void PostQuit() override;
+  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND window_;
+  HICON icon_;
+  bool quit_ = false;
+};
+
+}  // namespace gui::win32

@@ -1,0 +1,157 @@
+// The Win32 backend's factory, icons, popup menus, text measuring and utility windows.
+#include "gui/win32/Win32Backend.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "gui/win32/Win32Application.h"
+#include "gui/win32/Win32Controls.h"
+#include "gui/win32/Win32Form.h"
+#include "gui/win32/Win32Graphics.h"
+#include "gui/win32/Win32ImageList.h"
+#include "gui/win32/Win32TreeView.h"
+
+namespace gui {
+namespace {
+
+using win32::FromHwnd;
+using win32::ToHwnd;
+
+HICON ToIcon(sys::Hicon icon) { return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icon)); }
+sys::Hicon FromIcon(HICON icon) { return static_cast<sys::Hicon>(reinterpret_cast<std::uintptr_t>(icon)); }
+
+win32::Win32Window& ContainerOf(IWindowPeer& parent) { return dynamic_cast<win32::Win32Window&>(parent); }
+
+// Every message of a utility window goes to its procedure; messages before the procedure
+// is attached (creation) get the default handling.
+LRESULT CALLBACK UtilityWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* proc = reinterpret_cast<UtilityWindowProc*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!proc) return DefWindowProcA(window, message, wParam, lParam);
+  LRESULT result = 0;
+  DispatchGuarded([&] { result = (*proc)(message, wParam, lParam); });
+  return result;
+}
+
+const char* UtilityWindowClass() {
+  static const char* const name = [] {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = UtilityWindowMessage;
+    windowClass.hInstance = win32::ProgramInstance();
+    windowClass.lpszClassName = "TarmelonUtilityWindow";
+    RegisterClassA(&windowClass);
+    return "TarmelonUtilityWindow";
+  }();
+  return name;
+}
+
+}  // namespace
+
+Win32Backend::Win32Backend() {
+  INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_TREEVIEW_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+Win32Backend::~Win32Backend() {
+  BackendClosing(*this);
+  while (!utilityWindows_.empty()) DeallocateHWnd(utilityWindows_.begin()->first);
+}
+
+std::unique_ptr<IApplicationPeer> Win32Backend::CreateApplication(const std::string& title) {
+  return std::make_unique<win32::Win32ApplicationPeer>(title);
+}
+
+std::unique_ptr<IFormPeer> Win32Backend::CreateForm(FormEvents& events, sys::Hwnd owner) {
+  return std::make_unique<win32::Win32FormPeer>(events, FromHwnd(owner));
+}
+
+std::unique_ptr<IButtonPeer> Win32Backend::CreateButton(IWindowPeer& parent, ControlEvents& events) {
+  return std::make_unique<win32::Win32ButtonPeer>(parent, events);
+}
+
+std::unique_ptr<ICheckBoxPeer> Win32Backend::CreateCheckBox(IWindowPeer& parent, ControlEvents& events) {
+  return std::make_unique<win32::Win32CheckBoxPeer>(parent, events);
+}
+
+std::unique_ptr<IMemoPeer> Win32Backend::CreateMemo(IWindowPeer& parent, ControlEvents& events) {
+  return std::make_unique<win32::Win32MemoPeer>(parent, events);
+}
+
+std::unique_ptr<ITreeViewPeer> Win32Backend::CreateTreeView(IWindowPeer& parent, ControlEvents& events) {
+  return std::make_unique<win32::Win32TreeViewPeer>(parent, events);
+}
+
+std::unique_ptr<IWindowPeer> Win32Backend::CreatePanel(IWindowPeer& parent, ControlEvents& events) {
+  return std::make_unique<win32::Win32PanelPeer>(parent, events);
+}
+
+std::unique_ptr<IShapePeer> Win32Backend::CreateShape(IWindowPeer& parent) {
+  return std::make_unique<win32::Win32ShapePeer>(ContainerOf(parent));
+}
+
+std::unique_ptr<ILabelPeer> Win32Backend::CreateLabel(IWindowPeer& parent, ControlEvents&) {
+  return std::make_unique<win32::Win32LabelPeer>(ContainerOf(parent));
+}
+
+std::unique_ptr<IImageListPeer> Win32Backend::CreateImageList(int width, int height) {
+  return std::make_unique<win32::Win32ImageListPeer>(width, height);
+}
+
+int Win32Backend::TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY, sys::Hwnd owner) {
+  HMENU menu = CreatePopupMenu();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const MenuEntry& entry = entries[i];
+    const UINT flags = entry.caption == "-" ? MF_SEPARATOR : MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED);
+    AppendMenuA(menu, flags, i + 1, entry.caption.c_str());
+  }
+  HWND active = GetActiveWindow();
+  const BOOL chosen = ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                       screenX, screenY, 0, active ? active : FromHwnd(owner), nullptr);
+  DestroyMenu(menu);
+  return static_cast<int>(chosen) - 1;
+}
+
+sys::Hicon Win32Backend::LoadIconResource(const std::string& name, int width, int height) {
+  return FromIcon(
+      static_cast<HICON>(LoadImageA(win32::ProgramInstance(), name.c_str(), IMAGE_ICON, width, height, 0)));
+}
+
+sys::Hicon Win32Backend::CopyIcon(sys::Hicon icon) { return FromIcon(::CopyIcon(ToIcon(icon))); }
+
+void Win32Backend::DestroyIcon(sys::Hicon icon) { ::DestroyIcon(ToIcon(icon)); }
+
+TSize Win32Backend::MeasureText(const TFontData& font, const std::string& text) {
+  HDC dc = GetDC(nullptr);
+  win32::GdiObject<HFONT> measured = win32::MakeFont(font);
+  HGDIOBJ previous = SelectObject(dc, measured.Get());
+  RECT area{0, 0, 0, 0};
+  DrawTextA(dc, text.c_str(), -1, &area, win32::LabelTextFormat | DT_CALCRECT);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return {area.right, area.bottom};
+}
+
+TSize Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// A hidden top-level window, so that broadcasts such as WM_ACTIVATEAPP reach it too.
+sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, UtilityWindowClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                win32::ProgramInstance(), nullptr);
+  if (!window) throw std::runtime_error("Cannot create a utility window");
+  auto owned = std::make_unique<UtilityWindowProc>(std::move(proc));
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owned.get()));
+  utilityWindows_.emplace(ToHwnd(window), std::move(owned));
+  return ToHwnd(window);
+}
+
+void Win32Backend::DeallocateHWnd(sys::Hwnd window) {
+  const auto found = utilityWindows_.find(window);
+  if (found == utilityWindows_.end()) return;
+  SetWindowLongPtrA(FromHwnd(window), GWLP_USERDATA, 0);
+  DestroyWindow(FromHwnd(window));
+  utilityWindows_.erase(found);
+}
+
+}  // namespace gui

@@ -1,0 +1,69 @@
+// Push buttons, check boxes, memos and panels.
+#include "gui/win32/Win32Controls.h"
+
+#include <vector>
+
+#include "gui/backend/Backend.h"
+
+namespace gui::win32 {
+
+Win32ButtonPeer::Win32ButtonPeer(IWindowPeer& parent, ControlEvents& events) {
+  events_ = &events;
+  CreateChild("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
+}
+
+void Win32ButtonPeer::OnCommand(WORD code) {
+  if (code == BN_CLICKED) DispatchGuarded([this] { events_->PeerClick(); });
+}
+
+Win32CheckBoxPeer::Win32CheckBoxPeer(IWindowPeer& parent, ControlEvents& events) {
+  events_ = &events;
+  CreateChild("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
+}
+
+void Win32CheckBoxPeer::SetChecked(bool checked) {
+  SendMessageA(Window(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Win32CheckBoxPeer::Checked() const { return SendMessageA(Window(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// The box has already toggled when it reports the click.
+void Win32CheckBoxPeer::OnCommand(WORD code) {
+  if (code == BN_CLICKED) DispatchGuarded([this] { events_->PeerClick(); });
+}
+
+// Without ES_AUTOHSCROLL the text wraps at word boundaries; no WS_VSCROLL, WS_HSCROLL.
+Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
+  events_ = &events;
+  CreateChild("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE,
+              FromHwnd(parent.Handle()));
+}
+
+void Win32MemoPeer::SetText(const std::string& text) { SetWindowTextA(Window(), text.c_str()); }
+
+std::string Win32MemoPeer::Text() const {
+  std::vector<char> buffer(static_cast<size_t>(GetWindowTextLengthA(Window())) + 1, '\0');
+  GetWindowTextA(Window(), buffer.data(), static_cast<int>(buffer.size()));
+  return buffer.data();
+}
+
+void Win32MemoPeer::SetReadOnly(bool readOnly) { SendMessageA(Window(), EM_SETREADONLY, readOnly, 0); }
+
+Win32PanelPeer::Win32PanelPeer(IWindowPeer& parent, ControlEvents& events) {
+  events_ = &events;
+  CreateOwn(OwnClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, FromHwnd(parent.Handle()));
+}
+
+TSize Win32PanelPeer::ClientSize() const {
+  RECT client;
+  GetClientRect(Window(), &client);
+  return {client.right, client.bottom};
+}
+
+LRESULT Win32PanelPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (ContainerMessage(message, wParam, lParam, result)) return result;
+  return CallDefault(message, wParam, lParam);
+}
+
+}  // namespace gui::win32

@@ -1,0 +1,187 @@
+// Forms as top-level windows.
+#include "gui/win32/Win32Form.h"
+
+#include "gui/backend/Backend.h"
+
+namespace gui::win32 {
+namespace {
+
+struct WindowStyle {
+  DWORD style;
+  DWORD exStyle;
+};
+
+WindowStyle StyleOf(TBorderIcons icons, TFormBorderStyle border) {
+  static const WindowStyle byBorder[] = {
+      {WS_POPUP, 0},                                    // bsNone
+      {WS_CAPTION | WS_BORDER, 0},                      // bsSingle
+      {WS_CAPTION | WS_THICKFRAME, 0},                  // bsSizeable
+      {WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME},     // bsDialog
+      {WS_CAPTION, WS_EX_TOOLWINDOW},                   // bsToolWindow
+      {WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW}};  // bsSizeToolWin
+  WindowStyle result = byBorder[border];
+  result.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  result.exStyle |= WS_EX_CONTROLPARENT;
+  const bool framed = border != bsNone;
+  const bool boxes = border == bsSingle || border == bsSizeable;
+  if (framed && icons.Contains(biSystemMenu)) result.style |= WS_SYSMENU;
+  if (boxes && icons.Contains(biMinimize)) result.style |= WS_MINIMIZEBOX;
+  if (boxes && icons.Contains(biMaximize)) result.style |= WS_MAXIMIZEBOX;
+  return result;
+}
+
+constexpr DWORD KeptStyle = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
+
+}  // namespace
+
+Win32FormPeer::Win32FormPeer(FormEvents& events, HWND owner) : formEvents_(events), owner_(owner) {
+  const WindowStyle initial = StyleOf({biSystemMenu, biMinimize, biMaximize}, bsSizeable);
+  CreateOwn(OwnClass(), initial.style, initial.exStyle, owner_);
+}
+
+void Win32FormPeer::SetBounds(const TBounds& bounds) {
+  applying_ = true;
+  MoveTo(bounds);
+  applying_ = false;
+}
+
+void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Window(), visible ? SW_SHOW : SW_HIDE); }
+
+void Win32FormPeer::SetBorder(TBorderIcons icons, TFormBorderStyle style) {
+  const WindowStyle next = StyleOf(icons, style);
+  const auto kept = static_cast<DWORD>(GetWindowLongA(Window(), GWL_STYLE)) & KeptStyle;
+  SetWindowLongA(Window(), GWL_STYLE, static_cast<LONG>(next.style | kept));
+  SetWindowLongA(Window(), GWL_EXSTYLE, static_cast<LONG>(next.exStyle));
+  SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormPeer::SetIcon(const std::string& resourceName) {
+  const auto load = [&](int widthMetric, int heightMetric) -> HICON {
+    if (resourceName.empty()) return nullptr;
+    return static_cast<HICON>(LoadImageA(ProgramInstance(), resourceName.c_str(), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
+  };
+  HICON big = load(SM_CXICON, SM_CYICON);
+  HICON small = load(SM_CXSMICON, SM_CYSMICON);
+  SendMessageA(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageA(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  bigIcon_.Reset(big);
+  smallIcon_.Reset(small);
+}
+
+TSize Win32FormPeer::FrameSize() const {
+  RECT outer;
+  RECT client;
+  GetWindowRect(Window(), &outer);
+  GetClientRect(Window(), &client);
+  return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+TSize Win32FormPeer::ClientSize() const {
+  RECT client;
+  GetClientRect(Window(), &client);
+  return {client.right, client.bottom};
+}
+
+void Win32FormPeer::BringToFront() {
+  BringWindowToTop(Window());
+  SetForegroundWindow(Window());
+}
+
+bool Win32FormPeer::AskSize(int& width, int& height) {
+  bool resize = true;
+  DispatchGuarded([&] { resize = formEvents_.PeerCanResize(width, height); });
+  return resize;
+}
+
+// The dragged edges move to give the size the form grants; the opposite edges stay.
+void Win32FormPeer::FitDrag(WPARAM edge, RECT& drag) {
+  int width = drag.right - drag.left;
+  int height = drag.bottom - drag.top;
+  if (!AskSize(width, height)) {
+    RECT current;
+    GetWindowRect(Window(), &current);
+    width = current.right - current.left;
+    height = current.bottom - current.top;
+  }
+  const bool leftEdge = edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
+  const bool topEdge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+  if (leftEdge)
+    drag.left = drag.right - width;
+  else
+    drag.right = drag.left + width;
+  if (topEdge)
+    drag.top = drag.bottom - height;
+  else
+    drag.bottom = drag.top + height;
+}
+
+void Win32FormPeer::ReportBounds() {
+  RECT outer;
+  GetWindowRect(Window(), &outer);
+  const TBounds bounds{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const TSize client = ClientSize();
+  DispatchGuarded([&] { formEvents_.PeerBoundsChanged(bounds, client); });
+}
+
+void Win32FormPeer::RestoreFocus() {
+  if (lastFocus_ && IsWindow(lastFocus_) && IsChild(Window(), lastFocus_) && IsWindowEnabled(lastFocus_)) {
+    SetFocus(lastFocus_);
+    return;
+  }
+  if (HWND first = GetNextDlgTabItem(Window(), nullptr, FALSE)) SetFocus(first);
+}
+
+LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_WINDOWPOSCHANGING: {
+      auto& position = *reinterpret_cast<WINDOWPOS*>(lParam);
+      if (!applying_ && !(position.flags & SWP_NOSIZE) && !IsIconic(Window())) {
+        int width = position.cx;
+        int height = position.cy;
+        if (AskSize(width, height)) {
+          position.cx = width;
+          position.cy = height;
+        } else {
+          position.flags |= SWP_NOSIZE;
+        }
+      }
+      return CallDefault(message, wParam, lParam);
+    }
+    case WM_SIZING:
+      FitDrag(wParam, *reinterpret_cast<RECT*>(lParam));
+      return TRUE;
+    case WM_WINDOWPOSCHANGED: {
+      const LRESULT result = CallDefault(message, wParam, lParam);
+      if (!IsIconic(Window())) ReportBounds();
+      return result;
+    }
+    case WM_CLOSE:
+      DispatchGuarded([this] { formEvents_.PeerCloseRequested(); });
+      return 0;
+    case WM_SYSCOMMAND:
+      // The application window carries the taskbar entry; minimising it hides its forms.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_) {
+        ShowWindow(owner_, SW_MINIMIZE);
+        return 0;
+      }
+      return CallDefault(message, wParam, lParam);
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(Window(), focus)) lastFocus_ = focus;
+      }
+      return CallDefault(message, wParam, lParam);
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
+    default: {
+      LRESULT result = 0;
+      if (ContainerMessage(message, wParam, lParam, result)) return result;
+      return CallDefault(message, wParam, lParam);
+    }
+  }
+}
+
+}  // namespace gui::win32

@@ -1,0 +1,55 @@
+// The Win32 peer of a form: a top-level window owned by the application window, whose
+// size changes, the user's drags included, pass the form's OnCanResize.
+#pragma once
+
+#include "gui/backend/FormPeer.h"
+#include "gui/win32/Win32Window.h"
+
+namespace gui::win32 {
+
+// One icon handle, destroyed with its owner.
+class IconHandle {
+ public:
+  IconHandle() = default;
+  ~IconHandle() { Reset(nullptr); }
+  IconHandle(const IconHandle&) = delete;
+  IconHandle& operator=(const IconHandle&) = delete;
+  HICON Get() const { return icon_; }
+  void Reset(HICON icon) {
+    if (icon_) DestroyIcon(icon_);
+    icon_ = icon;
+  }
+
+ private:
+  HICON icon_ = nullptr;
+};
+
+class Win32FormPeer : public Win32Peer<IFormPeer> {
+ public:
+  Win32FormPeer(FormEvents& events, HWND owner);
+  void SetBounds(const TBounds& bounds) override;
+  void SetVisible(bool visible) override;
+  void SetBorder(TBorderIcons icons, TFormBorderStyle style) override;
+  void SetIcon(const std::string& resourceName) override;
+  TSize FrameSize() const override;
+  void BringToFront() override;
+  TSize ClientSize() const override;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool AskSize(int& width, int& height);
+  void FitDrag(WPARAM edge, RECT& drag);
+  void ReportBounds();
+  void RestoreFocus();
+
+  FormEvents& formEvents_;
+  HWND owner_;
+  bool applying_ = false;  // the form itself is setting the bounds: no second question
+  HWND lastFocus_ = nullptr;
+  IconHandle bigIcon_;
+  IconHandle smallIcon_;
+};
+
+}  // namespace gui::win32

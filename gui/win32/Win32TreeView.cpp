@@ -1,0 +1,134 @@
+// Tree views on SysTreeView32.
+#include "gui/win32/Win32TreeView.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "gui/backend/Backend.h"
+#include "gui/win32/Win32ImageList.h"
+
+namespace gui::win32 {
+namespace {
+
+HTREEITEM ToItem(TreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
+
+UINT StateBits(int stateIndex) { return stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0; }
+
+}  // namespace
+
+Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events) {
+  events_ = &events;
+  CreateChild(WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | WS_TABSTOP, WS_EX_CLIENTEDGE,
+              FromHwnd(parent.Handle()));
+  Subclass();
+}
+
+void Win32TreeViewPeer::SetFont(const TFontData& font) {
+  ApplyFont(font);
+  TreeView_SetTextColor(Window(), ToColorRef(font.Color));
+}
+
+void Win32TreeViewPeer::SetColor(TColor color) {
+  ApplyColor(color);
+  TreeView_SetBkColor(Window(), ToColorRef(color));
+}
+
+TreeItem Win32TreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+  TVINSERTSTRUCTA insert{};
+  insert.hParent = parent ? ToItem(parent) : TVI_ROOT;
+  insert.hInsertAfter = TVI_LAST;
+  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
+  insert.item.pszText = const_cast<char*>(fields.text.c_str());
+  insert.item.iImage = fields.imageIndex;
+  insert.item.iSelectedImage = fields.selectedIndex;
+  insert.item.state = StateBits(fields.stateIndex);
+  insert.item.stateMask = TVIS_STATEIMAGEMASK;
+  insert.item.lParam = reinterpret_cast<LPARAM>(node);
+  return reinterpret_cast<TreeItem>(
+      reinterpret_cast<HTREEITEM>(SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+}
+
+void Win32TreeViewPeer::DeleteItem(TreeItem item) { TreeView_DeleteItem(Window(), ToItem(item)); }
+
+void Win32TreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
+  TVITEMA change{};
+  change.mask = TVIF_TEXT;
+  change.hItem = ToItem(item);
+  change.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void Win32TreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selectedIndex) {
+  TVITEMA change{};
+  change.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+  change.hItem = ToItem(item);
+  change.iImage = imageIndex;
+  change.iSelectedImage = selectedIndex;
+  SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+void Win32TreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
+  TVITEMA change{};
+  change.mask = TVIF_STATE;
+  change.hItem = ToItem(item);
+  change.state = StateBits(stateIndex);
+  change.stateMask = TVIS_STATEIMAGEMASK;
+  SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+}
+
+TTreeNode* Win32TreeViewPeer::Selected() const {
+  TVITEMA query{};
+  query.hItem = TreeView_GetSelection(Window());
+  if (!query.hItem) return nullptr;
+  query.mask = TVIF_PARAM;
+  SendMessageA(Window(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
+  return reinterpret_cast<TTreeNode*>(query.lParam);
+}
+
+void Win32TreeViewPeer::Select(TreeItem item) { TreeView_SelectItem(Window(), ToItem(item)); }
+
+void Win32TreeViewPeer::SetImages(IImageListPeer* images) {
+  HIMAGELIST list = images ? static_cast<Win32ImageListPeer*>(images)->List() : nullptr;
+  TreeView_SetImageList(Window(), list, TVSIL_NORMAL);
+}
+
+void Win32TreeViewPeer::SetIndent(int indent) { TreeView_SetIndent(Window(), indent); }
+
+void Win32TreeViewPeer::SetRedraw(bool redraw) {
+  SendMessageA(Window(), WM_SETREDRAW, redraw, 0);
+  if (redraw) InvalidateRect(Window(), nullptr, TRUE);
+}
+
+// The tree reports the click before it selects the clicked item, so the item under the
+// click is selected first; a click beside the items or on an expand button selects nothing.
+void Win32TreeViewPeer::SelectClickedItem() {
+  const DWORD position = GetMessagePos();
+  TVHITTESTINFO hit{};
+  hit.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+  ScreenToClient(Window(), &hit.pt);
+  HTREEITEM item = TreeView_HitTest(Window(), &hit);
+  if (item && (hit.flags & TVHT_ONITEM)) TreeView_SelectItem(Window(), item);
+}
+
+bool Win32TreeViewPeer::OnNotify(NMHDR& header, LRESULT& result) {
+  if (header.code != static_cast<UINT>(NM_CLICK)) return false;
+  SelectClickedItem();
+  DispatchGuarded([this] { events_->PeerClick(); });
+  result = 0;
+  return true;
+}
+
+// Key presses reach OnKeyDown before the tree acts on them; a handler that clears the
+// key keeps it from the tree.
+LRESULT Win32TreeViewPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+    auto key = static_cast<std::uint16_t>(wParam);
+    const TShiftState shift = CurrentShiftState();
+    DispatchGuarded([&] { events_->PeerKeyDown(key, shift); });
+    if (key == 0) return 0;
+    wParam = key;
+  }
+  return CallDefault(message, wParam, lParam);
+}
+
+}  // namespace gui::win32

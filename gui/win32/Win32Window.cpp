@@ -1,0 +1,226 @@
+// Shared behaviour of the Win32 backend's native windows.
+#include "gui/win32/Win32Window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "gui/backend/Backend.h"
+
+namespace gui::win32 {
+namespace {
+
+const char* const PeerProperty = "TarmelonPeer";
+int nextControlId = 100;
+
+}  // namespace
+
+COLORREF ToColorRef(TColor color) {
+  if (IsSystemColor(color)) return GetSysColor(color & 0xFF);
+  return static_cast<COLORREF>(color) & 0xFFFFFFu;
+}
+
+GdiObject<HFONT> MakeFont(const TFontData& font) {
+  return GdiObject<HFONT>(CreateFontA(
+      font.Height, 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
+      font.Style.Contains(fsUnderline), font.Style.Contains(fsStrikeOut), static_cast<BYTE>(font.Charset),
+      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str()));
+}
+
+sys::Hwnd ToHwnd(HWND window) { return static_cast<sys::Hwnd>(reinterpret_cast<std::uintptr_t>(window)); }
+
+HWND FromHwnd(sys::Hwnd window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+
+HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
+
+TShiftState CurrentShiftState() {
+  TShiftState shift;
+  if (GetKeyState(VK_SHIFT) < 0) shift.Include(ssShift);
+  if (GetKeyState(VK_MENU) < 0) shift.Include(ssAlt);
+  if (GetKeyState(VK_CONTROL) < 0) shift.Include(ssCtrl);
+  return shift;
+}
+
+Win32Window::~Win32Window() {
+  if (!hwnd_) return;
+  if (original_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+  RemovePropA(hwnd_, PeerProperty);
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+}
+
+Win32Window* Win32Window::FromHandle(HWND window) {
+  return window ? static_cast<Win32Window*>(GetPropA(window, PeerProperty)) : nullptr;
+}
+
+void Win32Window::Attach(HWND window) {
+  hwnd_ = window;
+  SetPropA(hwnd_, PeerProperty, this);
+}
+
+void Win32Window::CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent) {
+  HWND window = CreateWindowExA(exStyle, className, "", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                                reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextControlId++)),
+                                ProgramInstance(), nullptr);
+  if (!window) throw std::runtime_error(std::string("Cannot create a ") + className + " window");
+  Attach(window);
+}
+
+void Win32Window::CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent) {
+  HWND window = CreateWindowExA(exStyle, className, "", style, 0, 0, 0, 0, parent, nullptr, ProgramInstance(), this);
+  if (!window) throw std::runtime_error(std::string("Cannot create a ") + className + " window");
+}
+
+LRESULT CALLBACK Win32Window::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->Attach(window);
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return self ? self->WindowProc(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+const char* Win32Window::OwnClass() {
+  static const char* const name = [] {
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &Win32Window::OwnClassProc;
+    windowClass.hInstance = ProgramInstance();
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "TarmelonWindow";
+    RegisterClassA(&windowClass);
+    return "TarmelonWindow";
+  }();
+  return name;
+}
+
+void Win32Window::Subclass() {
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Window::SubclassProc)));
+}
+
+LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Win32Window* self = FromHandle(window);
+  return self ? self->WindowProc(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT Win32Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallDefault(message, wParam, lParam);
+}
+
+LRESULT Win32Window::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+  return original_ ? CallWindowProcA(original_, hwnd_, message, wParam, lParam)
+                   : DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (Win32Window* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        child->OnCommand(HIWORD(wParam));
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lParam);
+      Win32Window* child = FromHandle(header->hwndFrom);
+      return child && child->OnNotify(*header, result);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+      if (Win32Window* child = FromHandle(reinterpret_cast<HWND>(lParam))) {
+        result = reinterpret_cast<LRESULT>(child->OnControlColor(reinterpret_cast<HDC>(wParam)));
+        return true;
+      }
+      return false;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, brush_.Get());
+      result = 1;
+      return true;
+    }
+    case WM_PAINT:
+      PaintGraphics();
+      result = 0;
+      return true;
+    case WM_CONTEXTMENU: {
+      Win32Window* target = FromHandle(reinterpret_cast<HWND>(wParam));
+      if (!target || !target->events_) return false;
+      POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (at.x == -1 && at.y == -1) {  // the menu key: at the control's corner
+        RECT corner;
+        GetWindowRect(target->hwnd_, &corner);
+        at = {corner.left, corner.top};
+      }
+      DispatchGuarded([&] { target->events_->PeerContextPopup(at.x, at.y); });
+      result = 0;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void Win32Window::PaintGraphics() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd_, &paint);
+  for (Win32Graphic* graphic : graphics_) graphic->Paint(dc);
+  EndPaint(hwnd_, &paint);
+}
+
+void Win32Window::RemoveGraphic(Win32Graphic* graphic) {
+  graphics_.erase(std::remove(graphics_.begin(), graphics_.end(), graphic), graphics_.end());
+}
+
+void Win32Window::MoveTo(const TBounds& bounds) {
+  SetWindowPos(hwnd_, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::ShowWindowNow(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
+
+void Win32Window::EnableNow(bool enabled) { EnableWindow(hwnd_, enabled); }
+
+void Win32Window::SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
+
+void Win32Window::ApplyFont(const TFontData& font) {
+  font_ = font;
+  GdiObject<HFONT> next = MakeFont(font);
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(next.Get()), TRUE);
+  hfont_ = std::move(next);
+}
+
+void Win32Window::ApplyColor(TColor color) {
+  color_ = color;
+  brush_ = GdiObject<HBRUSH>(CreateSolidBrush(ToColorRef(color)));
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Window::PlaceAfterWindow(HWND previous) {
+  SetWindowPos(hwnd_, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HBRUSH Win32Window::OnControlColor(HDC dc) {
+  SetTextColor(dc, ToColorRef(font_.Color));
+  SetBkColor(dc, ToColorRef(color_));
+  return brush_.Get();
+}
+
+Win32Graphic::Win32Graphic(Win32Window& container) : container_(container) { container_.AddGraphic(this); }
+
+Win32Graphic::~Win32Graphic() {
+  Invalidate();
+  container_.RemoveGraphic(this);
+}
+
+void Win32Graphic::Invalidate() {
+  if (!visible_) return;
+  RECT area{bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
+  InvalidateRect(container_.Window(), &area, TRUE);
+}
+
+}  // namespace gui::win32
