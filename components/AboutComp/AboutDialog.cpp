@@ -1,0 +1,162 @@
+// TAboutComp's About dialog: built in code on every call, since it has no stored form, shown
+// modally and freed with all its controls when the user closes it.
+#include <memory>
+#include <string>
+
+#include "components/AboutComp/AboutComp.h"
+#include "components/AboutComp/AboutTitle.h"
+#include "gui/Form.h"
+#include "gui/Label.h"
+#include "gui/Panel.h"
+#include "gui/Shape.h"
+
+namespace {
+
+using gui::TColor;
+
+constexpr TColor kLogoFrameColour = gui::Rgb(1, 102, 254);
+constexpr TColor kDotB = gui::clBlue;
+constexpr TColor kDotL = gui::Rgb(0, 128, 255);
+constexpr int kDotSize = 5;
+
+struct Rect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The three silver bands behind everything; they overshoot the panel, which clips them.
+constexpr Rect kBands[] = {{0, 0, 266, 127}, {0, 127, 266, 68}, {0, 195, 266, 65}};
+
+struct Dot {
+  int left;
+  int top;
+  TColor colour;
+};
+
+// The logo's 4 x 4 dots, in the spiral order they are laid: from the bottom right corner up,
+// along the top, down the left side and inwards.
+constexpr Dot kDots[] = {
+    {29, 29, kDotB}, {29, 22, kDotL}, {29, 15, kDotL}, {29, 8, kDotL},  {22, 8, kDotL},  {15, 8, kDotL},
+    {8, 8, kDotB},   {8, 15, kDotB},  {8, 22, kDotB},  {8, 29, kDotL},  {15, 29, kDotB}, {22, 29, kDotB},
+    {22, 22, kDotB}, {15, 22, kDotL}, {15, 15, kDotB}, {22, 15, kDotL},
+};
+
+struct InformationLine {
+  int top;
+  const char* prefix;
+  const std::string& (TAboutComp::*value)() const;
+};
+
+// A step of 22 rather than 16 sets the product lines apart from the maker's contact lines.
+const InformationLine kInformation[] = {
+    {44, "", &TAboutComp::TaraOras},
+    {60, "", &TAboutComp::Adresa},
+    {76, "Tel/Fax : ", &TAboutComp::Telefon},
+    {92, "EMail : ", &TAboutComp::EMail},
+    {108, "Web  : ", &TAboutComp::Web},
+    {130, "Product : ", &TAboutComp::Product},
+    {146, "Version : ", &TAboutComp::Version},
+    {162, "Copyright : ", &TAboutComp::Copyright},
+    {178, "Comments : ", &TAboutComp::Comments},
+};
+
+void SetFont(gui::TFont& font, const char* name, int points, TColor colour, gui::TFontStyles style) {
+  font.SetName(name);
+  font.SetSize(points);
+  font.SetColor(colour);
+  font.SetStyle(style);
+}
+
+// The frame's size follows from the client size, which is set last.
+void ApplyWindowSettings(gui::TForm& form) {
+  form.SetBorderIcons({gui::biSystemMenu});
+  form.SetBorderStyle(gui::bsSingle);
+  form.SetWidth(273);
+  form.SetHeight(292);
+  form.SetCaption("About");
+  form.SetColor(gui::clGray);
+  gui::TFont& font = form.Font();
+  font.SetCharset(0);
+  font.SetColor(gui::clWhite);
+  font.SetSize(10);
+  font.SetName("Lucida Console");
+  font.SetStyle({});
+  form.SetPosition(gui::poScreenCenter);
+  form.SetPixelsPerInch(96);
+  form.SetClientHeight(258);
+  form.SetClientWidth(265);
+  form.SetOnCloseQuery([](gui::TComponent*, bool& canClose) { canClose = true; });
+}
+
+gui::TPanel& AddPanel(gui::TForm& form) {
+  auto* panel = new gui::TPanel(&form);
+  panel->SetBounds(0, 0, 265, 258);
+  panel->SetColor(gui::clGray);
+  panel->SetParent(&form);
+  return *panel;
+}
+
+gui::TShape& AddShape(gui::TPanel& panel, gui::TShapeType type, const Rect& rect, TColor brush) {
+  auto* shape = new gui::TShape(panel.Owner());
+  shape->SetShape(type);
+  shape->SetBounds(rect.left, rect.top, rect.width, rect.height);
+  shape->Brush().SetColor(brush);
+  return *shape;
+}
+
+void AddLogo(gui::TPanel& panel) {
+  for (const Rect& band : kBands) {
+    gui::TShape& shape = AddShape(panel, gui::stRectangle, band, gui::clSilver);
+    shape.Pen().SetStyle(gui::psClear);
+    shape.SetParent(&panel);
+  }
+  AddShape(panel, gui::stRectangle, {6, 6, 31, 30}, kLogoFrameColour).SetParent(&panel);
+  for (const Dot& dot : kDots) {
+    gui::TShape& shape = AddShape(panel, gui::stCircle, {dot.left, dot.top, kDotSize, kDotSize}, dot.colour);
+    shape.Pen().SetColor(gui::clNavy);
+    shape.SetParent(&panel);
+  }
+}
+
+// Set up as the platform's labels are: the text after the font, so that the label takes the
+// size of its text in that font.
+void FinishLabel(gui::TLabel& label, std::string text, gui::TPanel& panel) {
+  label.SetCaption(std::move(text));
+  label.SetColor(gui::clGray);
+  label.SetTransparent(true);
+  label.SetParent(&panel);
+}
+
+void AddInformation(const TAboutComp& comp, gui::TPanel& panel) {
+  for (const InformationLine& line : kInformation) {
+    auto* label = new gui::TLabel(panel.Owner());
+    label->SetLeft(8);
+    label->SetTop(line.top);
+    SetFont(label->Font(), "Arial", 10, gui::clWindowText, {});
+    FinishLabel(*label, line.prefix + (comp.*line.value)(), panel);
+  }
+}
+
+}  // namespace
+
+// The form belongs to the component's owner like any of its forms, and to this call: it goes
+// when the call ends, also when building it fails.
+void TAboutComp::ShowAbout() {
+  auto form = std::make_unique<gui::TForm>(Owner());
+  ApplyWindowSettings(*form);
+  gui::TPanel& panel = AddPanel(*form);
+  AddLogo(panel);
+
+  auto* title = new gui::TLabel(form.get());
+  title->SetBounds(38, 1, 239, 37);
+  SetFont(title->Font(), "Roman", 24, gui::clNavy, {gui::fsBold, gui::fsItalic});
+  SetStringCript(about::ScrambledTitleText());
+  SetCheia(TCheiaCriptare::patru);
+  Decript(1, 1);
+  FinishLabel(*title, StringCript(), panel);
+
+  AddInformation(*this, panel);
+  form->ShowModal();
+}
