@@ -42,8 +42,8 @@ ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
   const auto [placed, added] = windows_.try_emplace(handle);
   if (!added) throw std::invalid_argument("window " + std::to_string(handle) + " exists already");
   placed->second.thread = thread;
-  creationOrder_.push_back(handle);
-  zOrder_.insert(zOrder_.begin(), handle);
+  windowsByThread_[thread].push_back(handle);
+  zOrder_.push_front(handle);
   return placed->second;
 }
 

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cctype>
+#include <deque>
 #include <list>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,7 +139,7 @@ class ScriptedSystem final : public ISystem {
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots, processes, files
   const std::vector<Hicon>& IconCopies() const { return iconCopies_; }       // made by CopyIcon
   const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
-  const std::vector<Hwnd>& ZOrder() const { return zOrder_; }  // top first
+  std::vector<Hwnd> ZOrder() const { return {zOrder_.begin(), zOrder_.end()}; }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
   const ScriptedFile* File(const std::string& name) const;  // nullptr when there is none
   int AtomReferences(const std::string& name) const;
@@ -225,10 +227,10 @@ class ScriptedSystem final : public ISystem {
   bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
 
   std::list<ScriptedThread> threads_;
-  std::map<ProcessId, ScriptedProcess> processes_;
-  std::map<Hwnd, ScriptedWindow> windows_;
-  std::vector<Hwnd> creationOrder_;
-  std::vector<Hwnd> zOrder_;
+  std::unordered_map<ProcessId, ScriptedProcess> processes_;
+  std::unordered_map<Hwnd, ScriptedWindow> windows_;
+  std::unordered_map<ThreadId, std::vector<Hwnd>> windowsByThread_;  // in creation order
+  std::deque<Hwnd> zOrder_;  // top first
   std::map<KernelHandle, KernelObject> handles_;
   KernelHandle lastHandle_ = 0;
   std::map<std::string, AtomEntry> atoms_;  // by name in lower case: atom names ignore case

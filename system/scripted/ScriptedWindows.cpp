@@ -58,7 +58,7 @@ void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
   if (insertAfter == HwndBottom)
     zOrder_.push_back(window);
   else if (insertAfter == kHwndTop || after == zOrder_.end())
-    zOrder_.insert(zOrder_.begin(), window);
+    zOrder_.push_front(window);
   else
     zOrder_.insert(after + 1, window);
 }
@@ -66,10 +66,10 @@ void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
 Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
   if (Enter("EnumThreadWindows", thread, thread)) return 0;
   std::vector<Hwnd> listed;  // the real system, too, lists the windows before it calls back
-  for (Hwnd handle : creationOrder_) {
-    const ScriptedWindow& window = windows_.at(handle);
-    if (window.thread == thread && !window.destroyed) listed.push_back(handle);
-  }
+  const auto own = windowsByThread_.find(thread);
+  if (own != windowsByThread_.end())
+    for (Hwnd handle : own->second)
+      if (!windows_.at(handle).destroyed) listed.push_back(handle);
   if (listed.empty()) return 0;
   for (Hwnd handle : listed)
     if (!windows_.at(handle).destroyed && !callback(handle, context)) return 0;
