@@ -318,4 +318,4 @@ void TForm1::Showmin1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {
 
 void TForm1::Button3Click(gui::TComponent*) { sys::ReplaceWholeFile("Taskuri.txt", TreeText(*ListaTask)); }
 
-void TForm1::Button2Click(gui::TComponent*) {}
+void TForm1::Button2Click(gui::TComponent*) { AboutComp1->ShowAbout(); }
