@@ -29,10 +29,13 @@ echo "No display: running Tarmelon on a private X server ($DISPLAY)"
 # the caption and borders too.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 wine "$program" </dev/null &
+program_pid=$!
 
 main_window() {
   window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-  [ -n "$window" ]
+  [ -n "$window" ] && return 0
+  kill -0 "$program_pid" 2>/dev/null || wine_session_fail "Tarmelon ended before its main window appeared"
+  return 1
 }
 # The picture is taken once two captures in a row are the same: the window has finished drawing.
 window_settled() {
