@@ -1,6 +1,7 @@
-// TAboutComp: construction values, published properties and teardown.
+// TAboutComp: construction values, published properties, Loaded and teardown.
 #include "components/AboutComp/AboutComp.h"
 
+#include "components/AboutComp/OnlyOne.h"
 #include "gui/Icon.h"
 #include "gui/MemoryStream.h"
 #include "gui/StoredForm.h"
@@ -84,7 +85,16 @@ TAboutComp::TAboutComp(gui::TComponent* AOwner)
 TAboutComp::~TAboutComp() {
   StreamCript_.reset();
   if (!Designing() && OnlyOne_) ReleaseOnlyOneAtom();
+  if (!Designing() && TryIconActive_) {
+    TryIconDelete();
+    TryIconWindow_.Release();
+  }
   TryIcon_.reset();
+}
+
+void TAboutComp::Loaded() {
+  gui::TComponent::Loaded();
+  if (!Designing() && OnlyOne_) OnlyOneCheck();
 }
 
 const gui::PropertyTable& TAboutComp::Properties() const {
@@ -95,13 +105,3 @@ const gui::PropertyTable& TAboutComp::Properties() const {
 void TAboutComp::SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream) {
   if (stream) StreamCript_ = std::move(stream);
 }
-
-void TAboutComp::SetTryIconActive(bool value) { TryIconActive_ = value; }
-
-void TAboutComp::SetTryIcon(const gui::TIcon& icon) {
-  if (&icon != TryIcon_.get()) TryIcon_->Assign(icon);
-}
-
-void TAboutComp::SetTryIconToolTip(std::string value) { TryIconToolTip_ = std::move(value); }
-
-void TAboutComp::SetHideFromTaskBar(bool value) { HideFromTaskBar_ = value; }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "components/AboutComp/Scrambler.h"
+#include "components/AboutComp/UtilityWindowHandle.h"
 #include "gui/Component.h"
 #include "gui/Events.h"
+#include "system/System.h"
 
 namespace gui {
 class TIcon;
@@ -27,6 +29,8 @@ class TAboutComp : public gui::TComponent {
   explicit TAboutComp(gui::TComponent* AOwner);
   // Destroy: the stream, the guard's atom reference, the notification icon, the icon object.
   ~TAboutComp() override;
+  // Runs the single-instance guard when OnlyOne is set outside the designer.
+  void Loaded() override;
   const gui::PropertyTable& Properties() const override;
 
   // Descriptive texts that the About dialog shows as they are when it opens.
@@ -48,11 +52,6 @@ class TAboutComp : public gui::TComponent {
   void SetCopyright(std::string value) { Copyright_ = std::move(value); }
   const std::string& Comments() const { return Comments_; }
   void SetComments(std::string value) { Comments_ = std::move(value); }
-
-  // Builds the About dialog from the descriptive texts as they are now, shows it modally and
-  // frees it once the user has closed it. Unscrambling the title leaves Cheia at patru and
-  // the title in StringCript and StreamCript.
-  void ShowAbout();
 
   // The scrambler's working state: its stream, string, file name and key.
   gui::TMemoryStream& StreamCript() const { return *StreamCript_; }
@@ -88,8 +87,19 @@ class TAboutComp : public gui::TComponent {
   void SetTryIconOnRightClick(gui::TMouseEvent handler) { TryIconOnRightClick_ = std::move(handler); }
   bool HideFromTaskBar() const { return HideFromTaskBar_; }
   void SetHideFromTaskBar(bool value);
+  // The hidden window that receives the icon's messages; 0 while the icon is off.
+  sys::Hwnd TryIconWindow() const { return TryIconWindow_.Handle(); }
 
  private:
+  void SwitchTryIconOn();
+  void SwitchTryIconOff();
+  void TryIconFill();
+  void TryIconAdd();
+  void TryIconModify();
+  void TryIconDelete();
+  std::intptr_t TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
+  void TryIconMouse(std::intptr_t mouseMessage);
+
   void RunScrambler(std::uint8_t input, std::uint8_t output, scrambler::Direction direction);
   void ScrambleStream(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
   void ScrambleString(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
@@ -116,4 +126,6 @@ class TAboutComp : public gui::TComponent {
   gui::TNotifyEvent TryIconOnClick_;
   gui::TMouseEvent TryIconOnRightClick_;
   bool HideFromTaskBar_ = false;
+  UtilityWindowHandle TryIconWindow_;
+  sys::NotifyIconData TryIconData_{};
 };
