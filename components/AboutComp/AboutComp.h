@@ -53,6 +53,11 @@ class TAboutComp : public gui::TComponent {
   const std::string& Comments() const { return Comments_; }
   void SetComments(std::string value) { Comments_ = std::move(value); }
 
+  // Builds the About dialog from the descriptive texts as they are now, shows it modally and
+  // frees it once the user has closed it. Unscrambling the title leaves Cheia at patru and
+  // the title in StringCript and StreamCript.
+  void ShowAbout();
+
   // The scrambler's working state: its stream, string, file name and key.
   gui::TMemoryStream& StreamCript() const { return *StreamCript_; }
   // The component takes the stream over and frees the one it held.
