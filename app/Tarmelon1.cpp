@@ -52,7 +52,16 @@ sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
   return 1;
 }
 
+// The non-visual components the stored form creates by class name. Registering them here,
+// rather than from their own units, keeps a linker that drops unreferenced units from
+// leaving them out.
+void RegisterOwnedClasses() {
+  gui::RegisterComponentClass<TTaskuri>("TTaskuri");
+  gui::RegisterComponentClass<TAboutComp>("TAboutComp");
+}
+
 TForm1::TForm1(gui::TComponent* owner) : gui::TForm(owner) {
+  RegisterOwnedClasses();
   PublishMethods();
   gui::ReadComponent(*this, StoredForm1());
   BindFields();
