@@ -1,0 +1,265 @@
+// The Win32 backend on real standard controls: tree styles and item fields, the order of
+// clicks, keys and right clicks against the selection, the width lock on drags and moves,
+// anchors, read-back of user state, and the default error box.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "gui/Application.h"
+#include "gui/Button.h"
+#include "gui/CheckBox.h"
+#include "gui/Form.h"
+#include "gui/ImageList.h"
+#include "gui/Memo.h"
+#include "gui/PopupMenu.h"
+#include "gui/TreeView.h"
+#include "gui/win32/Win32Backend.h"
+
+namespace gui {
+namespace {
+
+HWND WindowOf(const TControl& control) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Peer()->Handle()));
+}
+
+// Runs the thread's messages until done() holds or two seconds have passed.
+bool PumpUntil(const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > 2000) return false;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+// Runs the messages already queued, waiting for none.
+void RunQueuedMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// Once a popup menu is open, Up reaches its last item and Return chooses it.
+HWND menuKeysTo = nullptr;
+void CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// Reads the text of the open error box "Tarmelon" and presses its OK.
+std::string errorBoxText;
+void CALLBACK AnswerErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = FindWindowA("#32770", "Tarmelon");
+  if (!box) return;
+  KillTimer(nullptr, timer);
+  char text[128] = {};
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+  errorBoxText = text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
+class Win32Controls : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static Win32Backend backend;
+    UseBackend(backend);
+  }
+  Win32Controls() {
+    previous_ = Application;
+    Application = &application_;
+    application_.Initialize();
+    application_.SetTitle("Tarmelon");
+    application_.CreateForm(form_);
+    form_->SetBounds(100, 100, 444, 486);
+    form_->SetBorderIcons({biSystemMenu, biMinimize});
+    tree_ = new TTreeView(form_);
+    tree_->SetParent(form_);
+    tree_->SetBounds(8, 8, 209, 303);
+    tree_->SetAnchors({akLeft, akTop, akBottom});
+    root_ = tree_->Items().Add(nullptr, "Task");
+    first_ = tree_->Items().AddChild(root_, "First");
+    second_ = tree_->Items().AddChild(root_, "Second");
+    form_->Show();
+    TreeView_Expand(WindowOf(*tree_), reinterpret_cast<HTREEITEM>(root_->Item()), TVE_EXPAND);
+    RunQueuedMessages();
+  }
+  ~Win32Controls() override {
+    application_.Shutdown();
+    Application = previous_;
+  }
+
+  // The middle of a node's label, in screen coordinates.
+  POINT LabelCentre(const TTreeNode& node) {
+    RECT area{};
+    const HTREEITEM item = reinterpret_cast<HTREEITEM>(node.Item());
+    std::memcpy(&area, &item, sizeof item);  // the item goes in where the rectangle comes back
+    SendMessageA(WindowOf(*tree_), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ClientToScreen(WindowOf(*tree_), &centre);
+    return centre;
+  }
+  // A mouse click as the tree gets it: the cursor there, button down and up posted.
+  void PostClick(const TTreeNode& node, UINT down, UINT up) {
+    POINT at = LabelCentre(node);
+    SetCursorPos(at.x, at.y);
+    ScreenToClient(WindowOf(*tree_), &at);
+    PostMessageA(WindowOf(*tree_), down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageA(WindowOf(*tree_), up, 0, MAKELPARAM(at.x, at.y));
+  }
+  std::string SelectedText() const { return tree_->Selected() ? tree_->Selected()->Text() : "none"; }
+
+  TApplication application_;
+  TApplication* previous_;
+  TForm* form_ = nullptr;
+  TTreeView* tree_;
+  TTreeNode* root_;
+  TTreeNode* first_;
+  TTreeNode* second_;
+};
+
+TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits) {
+  const auto style = static_cast<DWORD>(GetWindowLongA(WindowOf(*tree_), GWL_STYLE));
+  EXPECT_EQ(style & (TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT),
+            static_cast<DWORD>(TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT));
+  EXPECT_EQ(style & (TVS_SHOWSELALWAYS | TVS_CHECKBOXES | TVS_EDITLABELS), 0u);
+
+  TImageList images(form_);
+  tree_->SetImages(&images);
+  first_->SetImageIndex(5);
+  first_->SetSelectedIndex(2);
+  first_->SetStateIndex(4);
+  TVITEMA item{};
+  item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+  item.stateMask = TVIS_STATEIMAGEMASK;
+  item.hItem = reinterpret_cast<HTREEITEM>(first_->Item());
+  ASSERT_TRUE(SendMessageA(WindowOf(*tree_), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  EXPECT_EQ(item.iImage, 5);
+  EXPECT_EQ(item.iSelectedImage, 2);
+  EXPECT_EQ((item.state & TVIS_STATEIMAGEMASK) >> 12, 4u);
+  EXPECT_EQ(TreeView_GetImageList(WindowOf(*tree_), TVSIL_STATE), nullptr);
+  EXPECT_NE(TreeView_GetImageList(WindowOf(*tree_), TVSIL_NORMAL), nullptr);
+}
+
+TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
+  std::string seen;
+  tree_->SetOnClick([&](TComponent*) { seen = SelectedText(); });
+  tree_->SetSelected(first_);
+  PostClick(*second_, WM_LBUTTONDOWN, WM_LBUTTONUP);
+  ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "Second");
+}
+
+TEST_F(Win32Controls, KeyDownRunsBeforeTheTreeMovesTheSelection) {
+  std::string seen;
+  tree_->SetOnKeyDown([&](TComponent*, std::uint16_t&, TShiftState) { seen = SelectedText(); });
+  tree_->SetSelected(first_);
+  SetFocus(WindowOf(*tree_));
+  SendMessageA(WindowOf(*tree_), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(seen, "First");
+  EXPECT_EQ(SelectedText(), "Second");
+}
+
+TEST_F(Win32Controls, RightClickOpensThePopupMenuWithoutSelecting) {
+  TPopupMenu menu(form_);
+  TMenuItem kill(form_);
+  kill.SetCaption("Tarmelon");
+  TMenuItem hide(form_);
+  hide.SetCaption("Hide");
+  menu.Add(&kill);
+  menu.Add(&hide);
+  tree_->SetPopupMenu(&menu);
+  std::string seen;
+  hide.SetOnClick([&](TComponent*) { seen = SelectedText(); });
+  tree_->SetSelected(first_);
+  SetForegroundWindow(WindowOf(*form_));
+  SetFocus(WindowOf(*tree_));
+
+  menuKeysTo = WindowOf(*form_);
+  SetTimer(nullptr, 0, 200, ChooseLastMenuItem);
+  PostClick(*root_, WM_RBUTTONDOWN, WM_RBUTTONUP);
+  ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, "First");
+  EXPECT_EQ(SelectedText(), "First");
+}
+
+TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
+  form_->SetOnCanResize([](TComponent*, int& width, int&, bool&) { width = 444; });
+  TButton button(form_);
+  button.SetParent(form_);
+  button.SetBounds(8, 431, 75, 25);
+  button.SetAnchors({akLeft, akBottom});
+  const int treeHeight = tree_->Height();
+  RECT outer;
+
+  SetWindowPos(WindowOf(*form_), nullptr, 0, 0, 600, 586, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  GetWindowRect(WindowOf(*form_), &outer);
+  EXPECT_EQ(outer.right - outer.left, 444);
+  EXPECT_EQ(outer.bottom - outer.top, 586);
+  EXPECT_EQ(form_->Height(), 586);
+  EXPECT_EQ(tree_->Height(), treeHeight + 100);
+  RECT placed;
+  GetWindowRect(WindowOf(button), &placed);
+  POINT corner{placed.left, placed.top};
+  ScreenToClient(WindowOf(*form_), &corner);
+  EXPECT_EQ(corner.y, 531);
+
+  RECT drag{300, 100, 900, 500};  // the left border dragged out to 300
+  SendMessageA(WindowOf(*form_), WM_SIZING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&drag));
+  EXPECT_EQ(drag.right, 900);
+  EXPECT_EQ(drag.left, 900 - 444);
+  EXPECT_EQ(drag.bottom - drag.top, 400);
+}
+
+TEST_F(Win32Controls, FormFrameHasNoMaximiseBoxWithoutBiMaximize) {
+  const auto style = static_cast<DWORD>(GetWindowLongA(WindowOf(*form_), GWL_STYLE));
+  EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME),
+            static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME));
+  EXPECT_EQ(GetWindow(WindowOf(*form_), GW_OWNER), reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Application->Handle())));
+}
+
+TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
+  TCheckBox box(form_);
+  box.SetParent(form_);
+  box.SetChecked(true);
+  int clicks = 0;
+  box.SetOnClick([&](TComponent*) { ++clicks; });
+  SendMessageA(WindowOf(box), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(box.Checked());
+
+  TMemo memo(form_);
+  memo.SetParent(form_);
+  memo.Lines().Add("Descriere");
+  SetWindowTextA(WindowOf(memo), "typed\r\nby the user");
+  EXPECT_EQ(memo.Lines().Count(), 2);
+  EXPECT_EQ(memo.Lines()[1], "by the user");
+}
+
+TEST_F(Win32Controls, AnErrorFromAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
+  TButton button(form_);
+  button.SetParent(form_);
+  button.SetOnClick([](TComponent*) { throw std::runtime_error("Cannot create file Taskuri.txt"); });
+  errorBoxText.clear();
+  SetTimer(nullptr, 0, 200, AnswerErrorBox);
+  SendMessageA(WindowOf(button), BM_CLICK, 0, 0);
+  EXPECT_EQ(errorBoxText, "Cannot create file Taskuri.txt.");
+  EXPECT_TRUE(IsWindow(WindowOf(*form_)));
+}
+
+}  // namespace
+}  // namespace gui
