@@ -36,7 +36,7 @@ Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
                             nullptr, ProgramInstance(), nullptr);
   if (!window_) throw std::runtime_error("Cannot create the application window");
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ApplicationPeer::WindowProc));
-  icon_ = LoadIconA(ProgramInstance(), "MAINICON");
+  icon_ = LoadIconA(ProgramInstance(), MainIconResource);
   if (icon_) SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
 }
 

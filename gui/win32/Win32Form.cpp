@@ -56,10 +56,11 @@ void Win32FormPeer::SetBorder(TBorderIcons icons, TFormBorderStyle style) {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A form without an icon of its own shows the program's main icon, as the application does.
 void Win32FormPeer::SetIcon(const std::string& resourceName) {
+  const std::string name = resourceName.empty() ? MainIconResource : resourceName;
   const auto load = [&](int widthMetric, int heightMetric) -> HICON {
-    if (resourceName.empty()) return nullptr;
-    return static_cast<HICON>(LoadImageA(ProgramInstance(), resourceName.c_str(), IMAGE_ICON,
+    return static_cast<HICON>(LoadImageA(ProgramInstance(), name.c_str(), IMAGE_ICON,
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
   };
   HICON big = load(SM_CXICON, SM_CYICON);

@@ -41,6 +41,9 @@ class GdiObject {
   Handle handle_ = nullptr;
 };
 
+// The program's own icon, shown by the application window and by forms without one.
+constexpr const char* MainIconResource = "MAINICON";
+
 COLORREF ToColorRef(TColor color);
 GdiObject<HFONT> MakeFont(const TFontData& font);
 sys::Hwnd ToHwnd(HWND window);
