@@ -58,7 +58,9 @@ constexpr std::uint32_t GenericWrite = 0x40000000u;
 constexpr std::uint32_t FileShareRead = 0x00000001u;
 constexpr std::uint32_t CreateAlways = 2;
 constexpr std::uint32_t OpenExisting = 3;
+constexpr std::uint32_t FileAttributeReadonly = 0x00000001u;
 constexpr std::uint32_t FileAttributeNormal = 0x00000080u;
+constexpr std::uint32_t InvalidFileAttributes = 0xFFFFFFFFu;
 constexpr std::uint32_t MovefileReplaceExisting = 0x00000001u;
 constexpr std::uint32_t MovefileWriteThrough = 0x00000008u;
 
@@ -133,6 +135,8 @@ class ISystem {
                          std::uint32_t* written) = 0;
   virtual Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) = 0;
   virtual Bool DeleteFileA(const char* name) = 0;
+  // InvalidFileAttributes when there is no such file.
+  virtual std::uint32_t GetFileAttributesA(const char* name) = 0;
   // The system's text for an error code, inserts ignored; its length, 0 when it has none.
   virtual std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) = 0;
 

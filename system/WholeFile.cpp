@@ -51,6 +51,9 @@ std::string ReadWholeFile(const std::string& name) {
 }
 
 void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
+  // A read-only file cannot be created anew; not every system refuses to rename over one.
+  const std::uint32_t attributes = System().GetFileAttributesA(name.c_str());
+  if (attributes != InvalidFileAttributes && (attributes & FileAttributeReadonly)) throw EFCreateError("Cannot create file " + name);
   const std::string fresh = name + ".new";
   OwnedHandle file(System().CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways, FileAttributeNormal));
   if (!file.IsOpen()) throw EFCreateError("Cannot create file " + name);

@@ -146,6 +146,16 @@ Bool ScriptedSystem::DeleteFileA(const char* name) {
   return 1;
 }
 
+std::uint32_t ScriptedSystem::GetFileAttributesA(const char* name) {
+  if (Enter("GetFileAttributesA", std::nullopt, name)) return InvalidFileAttributes;
+  const auto found = files_.find(scripted::Folded(name));
+  if (found == files_.end()) {
+    (void)Failed(ErrorFileNotFound);
+    return InvalidFileAttributes;
+  }
+  return found->second.readOnly ? FileAttributeReadonly : FileAttributeNormal;
+}
+
 std::uint32_t ScriptedSystem::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
   if (Enter("FormatMessageA", messageId, messageId, size)) return 0;
   const auto known = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),

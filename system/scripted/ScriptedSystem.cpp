@@ -12,7 +12,7 @@ const char* const kCallNames[] = {
     "CreateToolhelp32Snapshot", "Thread32First", "Thread32Next", "CloseHandle", "OpenProcess",
     "TerminateProcess", "GetProcessTimes", "GetSystemTimeAsFileTime", "GetLastError",
     "GlobalFindAtomA", "GlobalAddAtomA", "GlobalDeleteAtom", "CreateFileA", "ReadFile", "WriteFile",
-    "MoveFileExA", "DeleteFileA", "FormatMessageA", "EnumThreadWindows",
+    "MoveFileExA", "DeleteFileA", "GetFileAttributesA", "FormatMessageA", "EnumThreadWindows",
     "SendMessageTimeoutA", "IsWindowVisible", "IsIconic", "GetWindowLongA", "SetWindowLongA",
     "GetWindowTextA", "GetClassNameA", "GetClassLongA", "GetParent", "GetForegroundWindow",
     "CopyIcon", "ShowWindow", "SetWindowPos", "BringWindowToTop", "FindWindowA", "PostMessageA",
@@ -124,7 +124,8 @@ Bool ScriptedSystem::CloseHandle(KernelHandle handle) {
 KernelHandle ScriptedSystem::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
   if (Enter("OpenProcess", process, access, inherit, process)) return 0;
   const auto found = processes_.find(process);
-  if (found == processes_.end() || !found->second.running) return Failed(ErrorInvalidParameter);
+  if (found == processes_.end() || !(found->second.running || found->second.objectRemains))
+    return Failed(ErrorInvalidParameter);
   KernelObject object;
   object.process = process;
   object.access = access;
@@ -135,6 +136,7 @@ void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
   ScriptedProcess& process = processes_.at(id);
   process.running = false;
   process.exitCode = exitCode;
+  process.exit = {now_.dwLowDateTime | 1, now_.dwHighDateTime};  // never the 0 of a running process
   for (auto& [handle, window] : windows_) {
     const bool ownThread = std::any_of(threads_.begin(), threads_.end(), [&](const ScriptedThread& thread) {
       return thread.id == window.thread && thread.process == id;
@@ -161,8 +163,10 @@ Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, F
   if (!(object->access & (ProcessQueryLimitedInformation | kProcessQueryInformation)))
     return Failed(ErrorAccessDenied);
   if (!creation || !exit || !kernel || !user) return Failed(ErrorInvalidParameter);
-  *creation = processes_.at(*object->process).creation;
-  *exit = *kernel = *user = FileTime{};
+  const ScriptedProcess& found = processes_.at(*object->process);
+  *creation = found.creation;
+  *exit = found.running ? FileTime{} : found.exit;
+  *kernel = *user = FileTime{};
   return 1;
 }
 

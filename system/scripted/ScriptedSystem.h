@@ -60,6 +60,9 @@ struct ScriptedProcess {
   FileTime creation{};
   bool running = true;
   std::uint32_t exitCode = 0;
+  FileTime exit{};  // set when the process ends
+  // An ended process can still be opened while another holder keeps its object alive.
+  bool objectRemains = false;
 };
 
 // A file, by its name without regard to case.
@@ -166,6 +169,7 @@ class ScriptedSystem final : public ISystem {
   Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
   Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
   Bool DeleteFileA(const char* name) override;
+  std::uint32_t GetFileAttributesA(const char* name) override;
   std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
 
   // user32

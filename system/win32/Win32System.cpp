@@ -130,6 +130,8 @@ Bool Win32System::MoveFileExA(const char* from, const char* to, std::uint32_t fl
 
 Bool Win32System::DeleteFileA(const char* name) { return ::DeleteFileA(name); }
 
+std::uint32_t Win32System::GetFileAttributesA(const char* name) { return ::GetFileAttributesA(name); }
+
 std::uint32_t Win32System::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
   return ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, messageId, 0,
                           buffer, size, nullptr);

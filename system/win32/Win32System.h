@@ -26,6 +26,7 @@ class Win32System final : public ISystem {
   Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
   Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
   Bool DeleteFileA(const char* name) override;
+  std::uint32_t GetFileAttributesA(const char* name) override;
   std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
 
   Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;

@@ -137,6 +137,19 @@ TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
   EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
 }
 
+TEST_P(EndProcess, AnEndedProcessThatCanStillBeOpenedIsReportedAndNotMarked) {
+  // Another holder keeps the ended process's object, so it can still be opened.
+  sys::ScriptedProcess& ended = system.AddProcess(ProcessId);
+  ended.running = false;
+  ended.exit = {120, 0};
+  ended.objectRemains = true;
+  Choose(Tree(), 1, "Tarmelon");
+  EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: The process has already ended."));
+  EXPECT_THAT(system.CallsNamed("TerminateProcess"), IsEmpty());
+  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Trees, EndProcess, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Right" : "Left"; });
 

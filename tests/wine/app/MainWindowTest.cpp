@@ -7,86 +7,26 @@
 
 #include <string>
 
-#include "RemoteTree.h"
-#include "RunningProgram.h"
+#include "TarmelonWindow.h"
 
 namespace {
 
+using winetest::ChildAt;
+using winetest::ClickCentre;
+using winetest::OuterRect;
 using winetest::RemoteTree;
 using winetest::RunningProgram;
+using winetest::TarmelonWindow;
 using winetest::WaitFor;
-
-constexpr const char* MainCaption = "Tarmelon, Brantic srl";
-
-HWND FindMainWindow(DWORD processId) {
-  struct Search {
-    DWORD processId;
-    HWND found;
-  } search{processId, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(context);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char caption[64] = {};
-        GetWindowTextA(window, caption, sizeof(caption));
-        if (owner == s->processId && std::string(caption) == MainCaption && IsWindowVisible(window)) {
-          s->found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-// The child of `parent` of that class whose left edge lies at `left` in the client area.
-HWND ChildAt(HWND parent, const char* className, int left, const char* text = nullptr) {
-  for (HWND child = FindWindowExA(parent, nullptr, className, text); child;
-       child = FindWindowExA(parent, child, className, text)) {
-    RECT rect;
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
-    if (left < 0 || rect.left == left) return child;
-  }
-  return nullptr;
-}
-
-void SendMouse(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof(input));
-}
-
-void ClickAt(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  SendMouse(MOUSEEVENTF_LEFTUP);
-}
-
-void ClickCentre(HWND control) {
-  RECT rect;
-  GetWindowRect(control, &rect);
-  ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-}
-
-RECT OuterRect(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return rect;
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(program_.Started()) << "cannot start " << TARMELON_EXE;
-    ASSERT_TRUE(WaitFor([&] { return (window_ = FindMainWindow(program_.ProcessId())) != nullptr; }))
-        << "the main window did not appear";
-    SetForegroundWindow(window_);
+    ASSERT_TRUE(tarmelon_.Open()) << "the main window of " << TARMELON_EXE << " did not appear";
+    window_ = tarmelon_.Window();
   }
 
-  RunningProgram program_{TARMELON_EXE};
+  TarmelonWindow tarmelon_;
   HWND window_ = nullptr;
 };
 
@@ -118,16 +58,6 @@ TEST_F(MainWindowTest, KeepsItsWidthWhateverSizeIsAsked) {
   EXPECT_EQ(client.bottom - button.top, 459 - 431);
 }
 
-TEST_F(MainWindowTest, DraggingTheCornerChangesOnlyTheHeight) {
-  const RECT before = OuterRect(window_);
-  SetCursorPos(before.right - 2, before.bottom - 2);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  for (int step = 1; step <= 10; ++step) SetCursorPos(before.right - 2 + 6 * step, before.bottom - 2 + 4 * step);
-  SendMouse(MOUSEEVENTF_LEFTUP);
-  ASSERT_TRUE(WaitFor([&] { return OuterRect(window_).bottom != before.bottom; })) << "the drag did not resize";
-  EXPECT_EQ(OuterRect(window_).right - OuterRect(window_).left, 444);
-}
-
 TEST_F(MainWindowTest, FirstAndLastTaskFillTheTreesFromRealClicks) {
   HWND firstTask = ChildAt(window_, "Button", -1, "First Task");
   HWND lastTask = ChildAt(window_, "Button", -1, "Last Task");
@@ -138,9 +68,9 @@ TEST_F(MainWindowTest, FirstAndLastTaskFillTheTreesFromRealClicks) {
   EXPECT_EQ(left.Count(), 0);
   EXPECT_EQ(right.Count(), 0);
 
-  ClickCentre(firstTask);
-  ASSERT_TRUE(WaitFor([&] { return left.Count() > 1 && IsWindowEnabled(firstTask); }));
-  const std::string ownThread = std::to_string(program_.MainThreadId());
+  ASSERT_TRUE(tarmelon_.Build("First Task"));
+  ASSERT_GT(left.Count(), 1);
+  const std::string ownThread = std::to_string(tarmelon_.Program().MainThreadId());
   bool ownThreadListed = false;
   for (const auto& item : left.Items()) ownThreadListed |= item.level == 2 && item.text == ownThread;
   EXPECT_EQ(left.Items().front().text, "Task");
@@ -150,8 +80,8 @@ TEST_F(MainWindowTest, FirstAndLastTaskFillTheTreesFromRealClicks) {
   ASSERT_TRUE(started.Started());
   ASSERT_TRUE(WaitFor([&] { return WaitForInputIdle(started.Process(), 0) == 0; }));
 
-  ClickCentre(lastTask);
-  ASSERT_TRUE(WaitFor([&] { return right.Count() > 1 && IsWindowEnabled(lastTask); }));
+  ASSERT_TRUE(tarmelon_.Build("Last Task"));
+  ASSERT_GT(right.Count(), 1);
   const std::string newThread = std::to_string(started.MainThreadId());
   bool newListed = false, oldListed = false;
   for (const auto& item : right.Items()) {

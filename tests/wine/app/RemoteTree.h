@@ -50,6 +50,12 @@ class RemoteTree {
     return one.empty() ? RemoteItem{} : one.front();
   }
 
+  RemoteItem At(HTREEITEM item) const { return Read(item, 0); }
+  HTREEITEM Parent(HTREEITEM item) const { return Next(item, TVGN_PARENT); }
+  // Expands the item's ancestors and scrolls it into view.
+  void Reveal(HTREEITEM item) const { SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)); }
+  HWND Handle() const { return tree_; }
+
   HTREEITEM Find(const std::string& text) const {
     HTREEITEM found = nullptr;
     FindIn(reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0)), text, found);
@@ -58,9 +64,9 @@ class RemoteTree {
 
   // The item's rectangle in the tree's client coordinates.
   RECT ItemRect(HTREEITEM item) const {
+    // The message takes the item in the rectangle's place and writes the rectangle over it.
     RECT rect{};
-    *reinterpret_cast<HTREEITEM*>(&rect) = item;
-    WriteProcessMemory(process_, remote_, &rect, sizeof(rect), nullptr);
+    WriteProcessMemory(process_, remote_, &item, sizeof(item), nullptr);
     SendMessageA(tree_, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote_));
     ReadProcessMemory(process_, remote_, &rect, sizeof(rect), nullptr);
     return rect;

@@ -49,6 +49,16 @@ class RunningProgram {
   HANDLE Process() const { return info_.hProcess; }
   bool HasEnded() const { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }
 
+  // Ends the program and lets go of it, so that its process id names nothing any more.
+  void EndAndRelease() {
+    if (!started_) return;
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+    started_ = false;
+  }
+
  private:
   PROCESS_INFORMATION info_{};
   bool started_ = false;

@@ -1,0 +1,187 @@
+// The context-menu commands and "Save" of the real program, reached with real clicks and keys:
+// show states of a real window, ending a real process, the file that "Save" writes.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "TarmelonWindow.h"
+
+namespace {
+
+using winetest::ClickAt;
+using winetest::PressKey;
+using winetest::RemoteTree;
+using winetest::RunningProgram;
+using winetest::TarmelonWindow;
+using winetest::WaitFor;
+
+constexpr char Report[] = "fixture-windows.txt";
+
+std::map<std::string, HWND> ReadReport() {
+  std::map<std::string, HWND> windows;
+  std::ifstream report(Report);
+  std::string name;
+  unsigned long value = 0, thread = 0;
+  while (report >> name >> value) {
+    if (name == "process") continue;
+    report >> thread;
+    windows[name] = reinterpret_cast<HWND>(value);
+  }
+  return windows;
+}
+
+std::string ReadFile(const char* name) {
+  std::ifstream file(name, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// Positions of the commands in each menu, counted without the separator line.
+enum class Item { Tarmelon = 1, ShowNormal, Minimize, Hide, Show, Showmin };
+
+class Commands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DeleteFileA(Report);
+    ASSERT_TRUE(tarmelon_.Open());
+    ASSERT_TRUE(tarmelon_.Build("First Task"));
+    fixture_ = std::make_unique<RunningProgram>(TARMELON_FIXTURE_EXE, Report);
+    ASSERT_TRUE(fixture_->Started());
+    ASSERT_TRUE(WaitFor([] { return GetFileAttributesA(Report) != INVALID_FILE_ATTRIBUTES; }));
+    windows_ = ReadReport();
+    ASSERT_TRUE(tarmelon_.Build("Last Task"));  // the right tree: the fixture alone
+    ASSERT_TRUE(tarmelon_.Build("First Task"));  // the left tree: everything
+  }
+
+  // Selects the item with a left click, then opens its menu with a right click on it and
+  // chooses the command with the arrow keys and Enter.
+  void Choose(const RemoteTree& tree, HTREEITEM item, Item command) {
+    tree.Reveal(item);
+    RECT rect = tree.ItemRect(item);
+    MapWindowPoints(tree.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    const POINT centre = winetest::Centre(rect);
+    SetForegroundWindow(tarmelon_.Window());
+    ClickAt(centre);
+    ASSERT_TRUE(WaitFor([&] { return tree.Selected().text == tree.At(item).text; }));
+    ClickAt(centre, true);
+    ASSERT_TRUE(WaitFor([] {
+      HWND menu = FindWindowA("#32768", nullptr);
+      return menu && IsWindowVisible(menu);
+    })) << "no context menu";
+    for (int i = 0; i < static_cast<int>(command); ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([] {
+      HWND menu = FindWindowA("#32768", nullptr);
+      return !menu || !IsWindowVisible(menu);
+    }));
+  }
+
+  void EndThroughMenu(const RemoteTree& tree);
+  HTREEITEM WindowNode(const RemoteTree& tree) const { return tree.Find("Fixture application"); }
+  HTREEITEM ProcessNode(const RemoteTree& tree) const { return tree.Parent(tree.Parent(WindowNode(tree))); }
+  HWND Application() { return windows_.at("application"); }
+
+  TarmelonWindow tarmelon_;
+  std::unique_ptr<RunningProgram> fixture_;
+  std::map<std::string, HWND> windows_;
+};
+
+TEST_F(Commands, RightMenuSetsTheShowStatesOfItsTable) {
+  RemoteTree right(tarmelon_.RightTree());
+  HTREEITEM node = WindowNode(right);
+  ASSERT_NE(node, nullptr);
+  HWND window = Application();
+
+  Choose(right, node, Item::Minimize);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(window); })) << "Minimize";
+  Choose(right, node, Item::ShowNormal);
+  EXPECT_TRUE(WaitFor([&] { return !IsIconic(window) && IsWindowVisible(window); })) << "ShowNormal";
+  Choose(right, node, Item::Hide);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); })) << "Hide";
+  EXPECT_FALSE(IsIconic(window)) << "the right tree's Hide does not minimise";
+  Choose(right, node, Item::Show);
+  EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window); })) << "Show";
+  Choose(right, node, Item::Showmin);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(window); })) << "Showmin";
+}
+
+TEST_F(Commands, LeftMenuHidesByMinimisingFirst) {
+  RemoteTree left(tarmelon_.LeftTree());
+  HTREEITEM node = WindowNode(left);
+  ASSERT_NE(node, nullptr);
+  HWND window = Application();
+
+  Choose(left, node, Item::Minimize);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(window); })) << "Minimize";
+  Choose(left, node, Item::ShowNormal);
+  EXPECT_TRUE(WaitFor([&] { return !IsIconic(window) && IsWindowVisible(window); })) << "ShowNormal";
+  Choose(left, node, Item::Hide);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(window); })) << "Hide";
+  EXPECT_TRUE(IsIconic(window)) << "the left tree's Hide minimises, then hides";
+}
+
+void Commands::EndThroughMenu(const RemoteTree& tree) {
+  HTREEITEM process = ProcessNode(tree);
+  ASSERT_NE(process, nullptr);
+  Choose(tree, process, Item::Tarmelon);
+  EXPECT_TRUE(WaitFor([&] { return fixture_->HasEnded(); }));
+  EXPECT_EQ(tree.At(process).image, 5);
+  EXPECT_EQ(tarmelon_.MessageBoxWindow(), nullptr);
+}
+
+TEST_F(Commands, TarmelonOnTheRightEndsTheProcessAndMarksItsNode) { EndThroughMenu(RemoteTree(tarmelon_.RightTree())); }
+
+TEST_F(Commands, TarmelonOnTheLeftEndsTheProcessAndMarksItsNode) { EndThroughMenu(RemoteTree(tarmelon_.LeftTree())); }
+
+TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
+  RemoteTree right(tarmelon_.RightTree());
+  HTREEITEM process = ProcessNode(right);
+  ASSERT_NE(process, nullptr);
+  const int picture = right.At(process).image;
+  const DWORD id = fixture_->ProcessId();
+  fixture_->EndAndRelease();
+
+  Choose(right, process, Item::Tarmelon);
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = tarmelon_.MessageBoxWindow()) != nullptr; })) << "no message";
+  EXPECT_EQ(TarmelonWindow::MessageText(box).rfind("Cannot end process " + std::to_string(id) + ": ", 0), 0u)
+      << TarmelonWindow::MessageText(box);
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
+  EXPECT_EQ(right.At(process).image, picture);
+}
+
+TEST_F(Commands, SaveWritesTheLeftTreeAndAReadOnlyFileKeepsItsContent) {
+  DeleteFileA("Taskuri.txt");
+  ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
+  ASSERT_TRUE(WaitFor([] { return GetFileAttributesA("Taskuri.txt") != INVALID_FILE_ATTRIBUTES; }));
+  std::string expected;
+  for (const auto& item : RemoteTree(tarmelon_.LeftTree()).Items())
+    expected += std::string(static_cast<size_t>(item.level), '\t') + item.text + "\r\n";
+  EXPECT_EQ(ReadFile("Taskuri.txt"), expected);
+
+  {
+    std::ofstream previous("Taskuri.txt", std::ios::binary | std::ios::trunc);
+    previous << "previous";
+  }
+  ASSERT_TRUE(SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = tarmelon_.MessageBoxWindow()) != nullptr; })) << "no message";
+  EXPECT_EQ(TarmelonWindow::MessageText(box), "Cannot create file Taskuri.txt.");
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
+  EXPECT_EQ(ReadFile("Taskuri.txt"), "previous");
+  SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA("Taskuri.txt.new");
+}
+
+}  // namespace

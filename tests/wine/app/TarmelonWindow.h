@@ -1,0 +1,135 @@
+// The real Tarmelon.exe started for a test: its main window, its controls by caption or
+// place, and its message boxes.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "RealInput.h"
+#include "RemoteTree.h"
+#include "RunningProgram.h"
+
+namespace winetest {
+
+constexpr const char* MainCaption = "Tarmelon, Brantic srl";
+
+struct TopLevelSearch {
+  DWORD processId;
+  const std::string& caption;
+  const char* className;
+  HWND found;
+};
+
+inline BOOL CALLBACK MatchTopLevel(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<TopLevelSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char text[128] = {}, cls[64] = {};
+  GetWindowTextA(window, text, sizeof(text));
+  GetClassNameA(window, cls, sizeof(cls));
+  if (owner == search->processId && search->caption == text && IsWindowVisible(window) &&
+      (!search->className || std::string(cls) == search->className)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The first visible top-level window of the process whose caption and class match (a null
+// class matches any).
+inline HWND FindTopLevel(DWORD processId, const std::string& caption, const char* className = nullptr) {
+  TopLevelSearch search{processId, caption, className, nullptr};
+  EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The child of `parent` of that class (and caption, when given) whose left edge lies at
+// `left` in the client area; any place for a negative left.
+inline HWND ChildAt(HWND parent, const char* className, int left, const char* text = nullptr) {
+  for (HWND child = FindWindowExA(parent, nullptr, className, text); child;
+       child = FindWindowExA(parent, child, className, text)) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+    if (left < 0 || rect.left == left) return child;
+  }
+  return nullptr;
+}
+
+inline RECT OuterRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+class TarmelonWindow {
+ public:
+  TarmelonWindow() : program_(TARMELON_EXE) {}
+
+  // Waits for the main window; false when it did not come.
+  bool Open() {
+    if (!program_.Started()) return false;
+    if (!WaitFor([&] { return (window_ = FindTopLevel(program_.ProcessId(), MainCaption)) != nullptr; })) return false;
+    return Activate();
+  }
+
+  // Brings the main window to the front and makes it active, so that a click at a control
+  // of it reaches that control rather than a window that a test started over it.
+  bool Activate() {
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(window_);
+    return WaitFor([&] { return GetForegroundWindow() == window_; });
+  }
+
+  // Whether a click at the control's centre reaches the control.
+  static bool Reachable(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    return WindowFromPoint(Centre(rect)) == control;
+  }
+
+  HWND Window() const { return window_; }
+  RunningProgram& Program() { return program_; }
+  HWND Button(const char* caption) const { return ChildAt(window_, "Button", -1, caption); }
+  HWND LeftTree() const { return ChildAt(window_, WC_TREEVIEWA, 8); }
+  HWND RightTree() const { return ChildAt(window_, WC_TREEVIEWA, 219); }
+  HWND LeftMemo() const { return ChildAt(window_, "Edit", 8); }
+  HWND RightMemo() const { return ChildAt(window_, "Edit", 219); }
+
+  // Clicks the control once the main window is in front and the control can be reached.
+  bool Click(HWND control) {
+    if (!control || !Activate() || !WaitFor([&] { return Reachable(control); })) return false;
+    ClickCentre(control);
+    return true;
+  }
+
+  // Clicks the button of a build and waits until the build is over: its tree has a new root
+  // and the button is enabled again.
+  bool Build(const char* caption) {
+    HWND button = Button(caption);
+    HWND tree = std::string(caption) == "First Task" ? LeftTree() : RightTree();
+    if (!tree) return false;
+    const LRESULT before = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    const auto built = [&] {
+      const LRESULT root = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+      return root != 0 && root != before && IsWindowEnabled(button);
+    };
+    return Click(button) && WaitFor(built);
+  }
+
+  // The message box the program shows now, with the application title as caption.
+  HWND MessageBoxWindow() const { return FindTopLevel(program_.ProcessId(), "Tarmelon", "#32770"); }
+  static std::string MessageText(HWND box) {
+    char text[512] = {};
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
+    return text;
+  }
+
+ private:
+  RunningProgram program_;
+  HWND window_ = nullptr;
+};
+
+}  // namespace winetest
