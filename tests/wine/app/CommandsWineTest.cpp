@@ -94,6 +94,28 @@ class Commands : public ::testing::Test {
   std::map<std::string, HWND> windows_;
 };
 
+// Each window of the fixture as both trees show it: by its title cut to 29 characters, or its
+// class name when it has none; in the right tree a visible unowned window without class
+// icon has picture 3 (Wine gives no class icon of another process's window).
+TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
+  RemoteTree left(tarmelon_.LeftTree()), right(tarmelon_.RightTree());
+  for (const auto& [name, window] : windows_) {
+    char title[30] = {}, className[30] = {};
+    GetWindowTextA(window, title, sizeof(title));
+    GetClassNameA(window, className, sizeof(className));
+    const std::string text = *title ? title : className;
+    const bool plain = IsWindowVisible(window) && !GetWindow(window, GW_OWNER);
+    for (const RemoteTree* tree : {&left, &right}) {
+      HTREEITEM node = tree->Find(text);
+      ASSERT_NE(node, nullptr) << name << " as \"" << text << "\"";
+      const int expected = tree == &right && plain ? 3 : 4;
+      EXPECT_EQ(tree->At(node).image, expected) << name;
+      EXPECT_EQ(tree->At(node).stateIndex, 4) << name;
+    }
+  }
+  EXPECT_NE(right.Find("Fixture window with a forty-l"), nullptr);
+}
+
 TEST_F(Commands, RightMenuSetsTheShowStatesOfItsTable) {
   RemoteTree right(tarmelon_.RightTree());
   HTREEITEM node = WindowNode(right);
