@@ -10,32 +10,42 @@
 
 namespace {
 
-std::vector<BYTE> OwnVersionRecord() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) return {};
-  DWORD ignored = 0;
-  std::vector<BYTE> record(GetFileVersionInfoSizeA(path, &ignored));
-  if (record.empty() || !GetFileVersionInfoA(path, 0, static_cast<DWORD>(record.size()), record.data())) return {};
-  return record;
-}
+// The version record of this program's own file, read as any program's would be.
+class VersionRecord : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    ASSERT_TRUE(length > 0 && length < MAX_PATH);
+    DWORD ignored = 0;
+    record_.resize(GetFileVersionInfoSizeA(path, &ignored));
+    ASSERT_FALSE(record_.empty());
+    ASSERT_TRUE(GetFileVersionInfoA(path, 0, static_cast<DWORD>(record_.size()), record_.data()));
+  }
 
-std::string StringValue(std::vector<BYTE>& record, const std::string& name) {
-  void* value = nullptr;
-  UINT size = 0;
-  const std::string key = "\\StringFileInfo\\040904E4\\" + name;
-  if (!VerQueryValueA(record.data(), key.c_str(), &value, &size) || size == 0) return "(missing)";
-  return static_cast<const char*>(value);
-}
+  struct Value {
+    const void* data = nullptr;
+    UINT size = 0;
+  };
+  Value Query(const std::string& key) {
+    void* data = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueA(record_.data(), key.c_str(), &data, &size)) return {};
+    return {data, size};
+  }
+  std::string Text(const std::string& name) {
+    const Value value = Query("\\StringFileInfo\\040904E4\\" + name);
+    return value.size ? static_cast<const char*>(value.data) : "(missing)";
+  }
 
-TEST(VersionRecord, FixedPartHoldsFileAndProductVersions) {
-  std::vector<BYTE> record = OwnVersionRecord();
-  ASSERT_FALSE(record.empty());
-  void* value = nullptr;
-  UINT size = 0;
-  ASSERT_TRUE(VerQueryValueA(record.data(), "\\", &value, &size));
-  ASSERT_EQ(size, sizeof(VS_FIXEDFILEINFO));
-  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+ private:
+  std::vector<BYTE> record_;
+};
+
+TEST_F(VersionRecord, FixedPartHoldsFileAndProductVersions) {
+  const Value value = Query("\\");
+  ASSERT_EQ(value.size, sizeof(VS_FIXEDFILEINFO));
+  const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value.data);
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
   EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
   EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, 0));
@@ -44,28 +54,22 @@ TEST(VersionRecord, FixedPartHoldsFileAndProductVersions) {
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
-TEST(VersionRecord, LanguageIsUsEnglishWithCodePage1252) {
-  std::vector<BYTE> record = OwnVersionRecord();
-  ASSERT_FALSE(record.empty());
-  void* value = nullptr;
-  UINT size = 0;
-  ASSERT_TRUE(VerQueryValueA(record.data(), "\\VarFileInfo\\Translation", &value, &size));
-  ASSERT_EQ(size, 2 * sizeof(WORD));
-  EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0409);
-  EXPECT_EQ(static_cast<const WORD*>(value)[1], 1252);
+TEST_F(VersionRecord, LanguageIsUsEnglishWithCodePage1252) {
+  const Value value = Query("\\VarFileInfo\\Translation");
+  ASSERT_EQ(value.size, 2 * sizeof(WORD));
+  EXPECT_EQ(static_cast<const WORD*>(value.data)[0], 0x0409);
+  EXPECT_EQ(static_cast<const WORD*>(value.data)[1], 1252);
 }
 
-TEST(VersionRecord, TextsNameTheProductAndTheMaker) {
-  std::vector<BYTE> record = OwnVersionRecord();
-  ASSERT_FALSE(record.empty());
-  struct Text { const char* name; const char* value; };
-  const Text exact[] = {{"Comments", "Free"},          {"CompanyName", "Brantic srl"},
-                        {"FileVersion", "1.0.0.0"},    {"ProductVersion", "1.0.0.1"},
-                        {"ProductName", "Tarmelon"},   {"FileDescription", "Tarmelon"},
-                        {"OriginalFilename", "Tarmelon.exe"}};
-  for (const Text& t : exact) EXPECT_EQ(StringValue(record, t.name), t.value) << t.name;
+TEST_F(VersionRecord, TextsNameTheProductAndTheMaker) {
+  struct Expected { const char* name; const char* value; };
+  const Expected exact[] = {{"Comments", "Free"},          {"CompanyName", "Brantic srl"},
+                            {"FileVersion", "1.0.0.0"},    {"ProductVersion", "1.0.0.1"},
+                            {"ProductName", "Tarmelon"},   {"FileDescription", "Tarmelon"},
+                            {"OriginalFilename", "Tarmelon.exe"}};
+  for (const Expected& e : exact) EXPECT_EQ(Text(e.name), e.value) << e.name;
   for (const char* name : {"LegalCopyright", "LegalTrademarks"}) {
-    EXPECT_NE(StringValue(record, name).find("Brantic srl"), std::string::npos) << name;
+    EXPECT_NE(Text(name).find("Brantic srl"), std::string::npos) << name;
   }
 }
 
