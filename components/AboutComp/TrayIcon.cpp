@@ -33,8 +33,9 @@ void TAboutComp::SetTryIconActive(bool value) {
 // The window comes first and TryIconActive is stored once it exists, so a window that could
 // not be made leaves the icon off.
 void TAboutComp::SwitchTryIconOn() {
-  TryIconWindow_.Allocate(
-      [this](std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) { return TryIconWndProc(msg, wParam, lParam); });
+  TryIconWindow_.Allocate([this](std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+    return TryIconWndProc(msg, wParam, lParam);
+  });
   TryIconActive_ = true;
   SetHideFromTaskBar(true);
   TryIconAdd();

@@ -86,7 +86,8 @@ TEST_P(OnlyOneSecondCopy, BringsTheRunningCopyForwardUnderTheOwnTitleThenEnds) {
   const bool minimised = GetParam();
   const sys::ScriptedWindow& other = OtherCopyRuns(minimised);
   auto host = ReadHost(true);
-  const std::string forward = minimised ? "ShowWindow(" + Num(OtherCopy) + ", 9)" : "BringWindowToTop(" + Num(OtherCopy) + ")";
+  const std::string forward =
+      minimised ? "ShowWindow(" + Num(OtherCopy) + ", 9)" : "BringWindowToTop(" + Num(OtherCopy) + ")";
   EXPECT_EQ(system.Calls(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
                                    "IsIconic(" + Num(OtherCopy) + ")", forward,
                                    "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
