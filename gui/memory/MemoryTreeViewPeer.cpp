@@ -11,13 +11,21 @@ void MemoryTreeViewPeer::Changed() {
 }
 
 TreeItem MemoryTreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
-  const TreeItem id = nextItem_++;
+  TreeItem id;
+  if (freeItems_.empty()) {
+    items_.emplace_back();
+    id = items_.size();
+  } else {
+    id = freeItems_.back();
+    freeItems_.pop_back();
+  }
   MemoryTreeItem item;
+  item.alive = true;
   item.fields = fields;
   item.node = node;
   item.parent = parent;
   item.previous = LastOf(parent);
-  items_.emplace(id, item);
+  items_[id - 1] = item;
   if (LastOf(parent))
     Item(LastOf(parent)).next = id;
   else
@@ -49,7 +57,8 @@ void MemoryTreeViewPeer::DeleteItem(TreeItem id) {
     const TreeItem doomed = pending.back();
     pending.pop_back();
     for (TreeItem child = Item(doomed).firstChild; child; child = Item(child).next) pending.push_back(child);
-    items_.erase(doomed);
+    items_[doomed - 1] = MemoryTreeItem{};
+    freeItems_.push_back(doomed);
   }
   Changed();
 }

@@ -2,7 +2,8 @@
 // flags, the redraw switch and a count of paints.
 #pragma once
 
-#include <unordered_map>
+#include <stdexcept>
+#include <vector>
 
 #include "gui/memory/MemoryPeers.h"
 
@@ -17,6 +18,7 @@ struct MemoryTreeItem {
   TreeItem previous = 0;
   TreeItem next = 0;
   bool expanded = false;
+  bool alive = false;
 };
 
 class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
@@ -37,8 +39,12 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
 
   // Moves the selection for a navigation key as a native tree does; other keys do nothing.
   void Navigate(std::uint16_t key);
-  const MemoryTreeItem& Item(TreeItem item) const { return items_.at(item); }
-  MemoryTreeItem& Item(TreeItem item) { return items_.at(item); }
+  const MemoryTreeItem& Item(TreeItem item) const { return const_cast<MemoryTreeViewPeer&>(*this).Item(item); }
+  MemoryTreeItem& Item(TreeItem item) {
+    MemoryTreeItem& found = items_.at(item - 1);
+    if (!found.alive) throw std::out_of_range("no tree item " + std::to_string(item));
+    return found;
+  }
 
   TreeItem selected = 0;
   bool redraw = true;
@@ -56,10 +62,12 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   TreeItem& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
   TreeItem& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
 
-  std::unordered_map<TreeItem, MemoryTreeItem> items_;
+  // Item n in slot n - 1; the slots of deleted items are taken again, so a tree that is
+  // rebuilt over and over stays the same size.
+  std::vector<MemoryTreeItem> items_;
+  std::vector<TreeItem> freeItems_;
   TreeItem first_ = 0;
   TreeItem last_ = 0;
-  TreeItem nextItem_ = 1;
 };
 
 }  // namespace gui

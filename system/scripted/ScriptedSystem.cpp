@@ -35,7 +35,8 @@ ScriptedThread& ScriptedSystem::AddThread(ThreadId id, ProcessId process, std::u
 }
 
 void ScriptedSystem::RemoveThread(ThreadId id) {
-  threads_.remove_if([id](const ScriptedThread& thread) { return thread.id == id; });
+  threads_.erase(std::remove_if(threads_.begin(), threads_.end(), [id](const ScriptedThread& thread) { return thread.id == id; }),
+                 threads_.end());
 }
 
 ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
@@ -143,7 +144,9 @@ void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
     });
     if (ownThread) window.destroyed = true;
   }
-  threads_.remove_if([id](const ScriptedThread& thread) { return thread.process == id; });
+  threads_.erase(std::remove_if(threads_.begin(), threads_.end(),
+                                [id](const ScriptedThread& thread) { return thread.process == id; }),
+                 threads_.end());
 }
 
 Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCode) {

@@ -230,7 +230,7 @@ class ScriptedSystem final : public ISystem {
   bool IsOpenFile(const std::string& key) const;
   bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
 
-  std::list<ScriptedThread> threads_;
+  std::deque<ScriptedThread> threads_;  // in snapshot order; a reference stays valid as threads are added
   std::unordered_map<ProcessId, ScriptedProcess> processes_;
   std::unordered_map<Hwnd, ScriptedWindow> windows_;
   std::unordered_map<ThreadId, std::vector<Hwnd>> windowsByThread_;  // in creation order

@@ -151,6 +151,6 @@ TEST_P(EndProcess, AnEndedProcessThatCanStillBeOpenedIsReportedAndNotMarked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, EndProcess, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Right" : "Left"; });
+                         [](const auto& test) { return test.param ? "Right" : "Left"; });
 
 }  // namespace

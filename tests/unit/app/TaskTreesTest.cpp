@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"invisible window", false, 0, false, 0, "Hidden", 4, 4},
                       WindowCase{"minimised window", true, 0, true, 0, "Small", 4, 3},
                       WindowCase{"window without a title", true, 0, false, 0, "", 4, 3}),
-    [](const auto& info) {
-      std::string name = info.param.kind;
+    [](const auto& test) {
+      std::string name = test.param.kind;
       for (char& ch : name)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

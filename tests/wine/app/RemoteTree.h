@@ -16,6 +16,7 @@ struct RemoteItem {
   int image = -1;
   int selectedImage = -1;
   int stateIndex = 0;
+  bool marked = false;  // see RemoteTree::Mark
 };
 
 class RemoteTree {
@@ -51,6 +52,19 @@ class RemoteTree {
   }
 
   RemoteItem At(HTREEITEM item) const { return Read(item, 0); }
+  HTREEITEM Root() const { return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0)); }
+
+  // Marks the item as cut, which the program never does: an item made since shows no mark,
+  // even where the control gives it the handle of a deleted one.
+  void Mark(HTREEITEM item) const {
+    TVITEMA change{};
+    change.mask = TVIF_STATE | TVIF_HANDLE;
+    change.hItem = item;
+    change.state = TVIS_CUT;
+    change.stateMask = TVIS_CUT;
+    WriteProcessMemory(process_, remote_, &change, sizeof(change), nullptr);
+    SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(remote_));
+  }
   HTREEITEM Parent(HTREEITEM item) const { return Next(item, TVGN_PARENT); }
   // Expands the item's ancestors and scrolls it into view.
   void Reveal(HTREEITEM item) const { SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)); }
@@ -99,7 +113,7 @@ class RemoteTree {
     TVITEMA query{};
     query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_HANDLE;
     query.hItem = item;
-    query.stateMask = TVIS_STATEIMAGEMASK;
+    query.stateMask = TVIS_STATEIMAGEMASK | TVIS_CUT;
     query.pszText = remoteText;
     query.cchTextMax = 256;
     WriteProcessMemory(process_, remote_, &query, sizeof(query), nullptr);
@@ -113,6 +127,7 @@ class RemoteTree {
     result.image = query.iImage;
     result.selectedImage = query.iSelectedImage;
     result.stateIndex = static_cast<int>((query.state & TVIS_STATEIMAGEMASK) >> 12);
+    result.marked = (query.state & TVIS_CUT) != 0;
     return result;
   }
 

@@ -109,12 +109,13 @@ class TarmelonWindow {
   // and the button is enabled again.
   bool Build(const char* caption) {
     HWND button = Button(caption);
-    HWND tree = std::string(caption) == "First Task" ? LeftTree() : RightTree();
-    if (!tree) return false;
-    const LRESULT before = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    HWND treeWindow = std::string(caption) == "First Task" ? LeftTree() : RightTree();
+    if (!treeWindow) return false;
+    const RemoteTree tree(treeWindow);
+    if (HTREEITEM old = tree.Root()) tree.Mark(old);
     const auto built = [&] {
-      const LRESULT root = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
-      return root != 0 && root != before && IsWindowEnabled(button);
+      HTREEITEM root = tree.Root();
+      return root && !tree.At(root).marked && IsWindowEnabled(button);
     };
     return Click(button) && WaitFor(built);
   }
