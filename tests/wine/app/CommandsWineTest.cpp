@@ -76,7 +76,11 @@ class Commands : public ::testing::Test {
       HWND menu = FindWindowA("#32768", nullptr);
       return menu && IsWindowVisible(menu);
     })) << "no context menu";
-    for (int i = 0; i < static_cast<int>(command); ++i) PressKey(VK_DOWN);
+    ASSERT_TRUE(tarmelon_.Settle());
+    for (int i = 0; i < static_cast<int>(command); ++i) {
+      PressKey(VK_DOWN);
+      ASSERT_TRUE(tarmelon_.Settle());
+    }
     PressKey(VK_RETURN);
     ASSERT_TRUE(WaitFor([] {
       HWND menu = FindWindowA("#32768", nullptr);

@@ -76,9 +76,12 @@ TEST_F(MainWindowTest, FirstAndLastTaskFillTheTreesFromRealClicks) {
   EXPECT_EQ(left.Items().front().text, "Task");
   EXPECT_TRUE(ownThreadListed) << "the program's own thread is missing from the left tree";
 
-  RunningProgram started("C:\\windows\\notepad.exe");
+  // A program of known windows, out of the way of the main window's buttons; it reports
+  // once its windows exist.
+  DeleteFileA("fixture-windows.txt");
+  RunningProgram started(TARMELON_FIXTURE_EXE, "fixture-windows.txt");
   ASSERT_TRUE(started.Started());
-  ASSERT_TRUE(WaitFor([&] { return WaitForInputIdle(started.Process(), 0) == 0; }));
+  ASSERT_TRUE(WaitFor([] { return GetFileAttributesA("fixture-windows.txt") != INVALID_FILE_ATTRIBUTES; }));
 
   ASSERT_TRUE(tarmelon_.Build("Last Task"));
   ASSERT_GT(right.Count(), 1);

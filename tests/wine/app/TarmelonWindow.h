@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdio>
 #include <string>
 
 #include "RealInput.h"
@@ -83,6 +84,10 @@ class TarmelonWindow {
     return WaitFor([&] { return GetForegroundWindow() == window_; });
   }
 
+  // Waits until the program has handled its input and waits for more, so that the next key
+  // or click finds it where the last one left it.
+  bool Settle() { return WaitForInputIdle(program_.Process(), 5000) == 0; }
+
   // Whether a click at the control's centre reaches the control.
   static bool Reachable(HWND control) {
     RECT rect;
@@ -117,7 +122,16 @@ class TarmelonWindow {
       HTREEITEM root = tree.Root();
       return root && !tree.At(root).marked && IsWindowEnabled(button);
     };
-    return Click(button) && WaitFor(built);
+    if (!Click(button)) {
+      std::fprintf(stderr, "%s: the button could not be reached\n", caption);
+      return false;
+    }
+    if (WaitFor(built)) return true;
+    HTREEITEM root = tree.Root();
+    std::fprintf(stderr, "%s: root %p marked %d, button enabled %d, foreground %d\n", caption,
+                 static_cast<void*>(root), root ? tree.At(root).marked : -1, IsWindowEnabled(button),
+                 GetForegroundWindow() == window_);
+    return false;
   }
 
   // The message box the program shows now, with the application title as caption.
