@@ -200,9 +200,9 @@ void TForm1::AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::Th
   thread->SetStateIndex(NodeKind::Thread);
 
   // Every window of the thread is collected before the first one is examined.
-  gui::TStringList windows;
-  sys::System().EnumThreadWindows(entry.th32ThreadID, EnumHandles, reinterpret_cast<std::intptr_t>(&windows));
-  for (const std::string& handleText : windows.Strings())
+  threadWindows_.Clear();
+  sys::System().EnumThreadWindows(entry.th32ThreadID, EnumHandles, reinterpret_cast<std::intptr_t>(&threadWindows_));
+  for (const std::string& handleText : threadWindows_.Strings())
     AddWindow(side, process, thread, sys::ParseDecimal(handleText).value_or(0));
 }
 

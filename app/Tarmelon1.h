@@ -13,6 +13,7 @@
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
 #include "gui/PopupMenu.h"
+#include "gui/StringList.h"
 #include "gui/TreeView.h"
 
 class TTaskuri;
@@ -111,6 +112,7 @@ class TForm1 : public gui::TForm {
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
   sys::FileTime snapshotTaken_{};  // of the build under way
+  gui::TStringList threadWindows_;  // the windows of the thread being added, as handle texts
   // The process nodes under each root by process id, so that finding one does not scan.
   std::unordered_map<const gui::TTreeNode*, std::unordered_map<sys::ProcessId, gui::TTreeNode*>>
       processNodes_;

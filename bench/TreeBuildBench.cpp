@@ -58,12 +58,12 @@ void FirstTask(benchmark::State& state) {
   ReportPerNode(state, *program.form->ListaTask, before);
 }
 
-// "Only" ticked, the baseline holding as many threads as are new.
+// "Only" ticked, half of the system's threads in the baseline and half started since.
 void LastTaskOnly(benchmark::State& state) {
-  const int threads = static_cast<int>(state.range(0));
-  Program program(threads);
+  const int half = static_cast<int>(state.range(0)) / 2;
+  Program program(half);
   program.form->Button4Click(program.form->Button4);
-  AddThreads(program.system, FirstThread + static_cast<sys::ThreadId>(threads), threads);
+  AddThreads(program.system, FirstThread + static_cast<sys::ThreadId>(half), half);
   const std::size_t before = liveBytes;
   ResetPeak();
   for (auto _ : state) program.form->Button1Click(program.form->Button1);
