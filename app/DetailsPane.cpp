@@ -9,10 +9,13 @@ namespace {
 
 using sys::DecimalText;
 
-std::vector<std::string> ProcessLines(const Myprocessw& process) { return {"Proces : " + DecimalText(process.Proces)}; }
+std::vector<std::string> ProcessLines(const Myprocessw& process) {
+  return {"Proces : " + DecimalText(process.Proces)};
+}
 
 std::vector<std::string> ThreadLines(const ThreadRecord& thread) {
-  return {"Proces : " + DecimalText(thread.Entry.th32OwnerProcessID), "Usage  : " + DecimalText(thread.Entry.cntUsage)};
+  return {"Proces : " + DecimalText(thread.Entry.th32OwnerProcessID),
+          "Usage  : " + DecimalText(thread.Entry.cntUsage)};
 }
 
 std::vector<std::string> WindowLines(const MyWindW& window) {

@@ -75,13 +75,16 @@ void TForm1::PublishMethods() {
   };
   const auto key = [this](const char* name,
                           void (TForm1::*method)(gui::TComponent*, std::uint16_t&, gui::TShiftState)) {
-    methods_.Publish<Key>(name, [this, method](gui::TComponent* sender, std::uint16_t& k,
-                                               gui::TShiftState shift) { (this->*method)(sender, k, shift); });
+    methods_.Publish<Key>(name,
+                          [this, method](gui::TComponent* sender, std::uint16_t& k, gui::TShiftState shift) {
+                            (this->*method)(sender, k, shift);
+                          });
   };
   notify("Tarmelon1Click", &TForm1::Tarmelon1Click);
   notify("Button3Click", &TForm1::Button3Click);
   methods_.Publish<void(gui::TComponent*, bool&)>(
-      "FormCloseQuery", [this](gui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); });
+      "FormCloseQuery",
+      [this](gui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); });
   notify("Button4Click", &TForm1::Button4Click);
   notify("Handlefereastra1Click", &TForm1::Handlefereastra1Click);
   notify("Hide3Click", &TForm1::Hide3Click);
@@ -137,9 +140,13 @@ void TForm1::BindFields() {
   Button2 = &FindOwned<gui::TButton>(*this, "Button2");
 }
 
-TForm1::TaskTree TForm1::LeftTree() const { return {ListaTask, ImageList1, ImageList2, Button4, false, false}; }
+TForm1::TaskTree TForm1::LeftTree() const {
+  return {ListaTask, ImageList1, ImageList2, Button4, false, false};
+}
 
-TForm1::TaskTree TForm1::RightTree() const { return {ListaTask1, ImageList3, ImageList4, Button1, true, true}; }
+TForm1::TaskTree TForm1::RightTree() const {
+  return {ListaTask1, ImageList3, ImageList4, Button1, true, true};
+}
 
 void TForm1::Button4Click(gui::TComponent*) {
   (void)Taskuri1->CitesteTaskuri(0);  // the baseline stands however far its walk got
@@ -201,7 +208,8 @@ void TForm1::AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::Th
 
   // Every window of the thread is collected before the first one is examined.
   threadWindows_.Clear();
-  sys::System().EnumThreadWindows(entry.th32ThreadID, EnumHandles, reinterpret_cast<std::intptr_t>(&threadWindows_));
+  sys::System().EnumThreadWindows(entry.th32ThreadID, EnumHandles,
+                                  reinterpret_cast<std::intptr_t>(&threadWindows_));
   for (const std::string& handleText : threadWindows_.Strings())
     AddWindow(side, process, thread, sys::ParseDecimal(handleText).value_or(0));
 }
@@ -229,7 +237,8 @@ void TForm1::AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTree
   }
   sys::ISystem& system = sys::System();
   record->Handle = window;
-  record->ClassName = ReadWindowText([&](char* b, std::int32_t n) { return system.GetClassNameA(window, b, n); });
+  record->ClassName =
+      ReadWindowText([&](char* b, std::int32_t n) { return system.GetClassNameA(window, b, n); });
   record->Text = ReadWindowText([&](char* b, std::int32_t n) { return system.GetWindowTextA(window, b, n); });
   record->ID = static_cast<sys::Hwnd>(system.GetWindowLongA(window, sys::GwlHwndParent));
   record->HandleParent = system.GetParent(window);
@@ -307,11 +316,15 @@ void TForm1::ListaTaskClick(gui::TComponent* Sender) {
   for (const std::string& line : *lines) memo->Lines().Add(line);
 }
 
-void TForm1::ListaTaskKeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) { ListaTaskClick(Sender); }
+void TForm1::ListaTaskKeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
+  ListaTaskClick(Sender);
+}
 
 void TForm1::ListaTask1Click(gui::TComponent* Sender) { ListaTaskClick(Sender); }
 
-void TForm1::ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) { ListaTaskClick(Sender); }
+void TForm1::ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
+  ListaTaskClick(Sender);
+}
 
 void TForm1::Tarmelon1Click(gui::TComponent*) { EndSelectedProcess(*ListaTask); }
 void TForm1::Handlefereastra1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask, {sys::SwShowNormal}); }

@@ -104,14 +104,13 @@ class TForm1 : public gui::TForm {
   void DeleteAllNodes(gui::TTreeView& tree);
   void AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::ThreadEntry& entry);
   gui::TTreeNode* AddProcessNode(gui::TTreeView& tree, gui::TTreeNode* root, sys::ProcessId process);
-  void AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread,
-                 sys::Hwnd window);
+  void AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread, sys::Hwnd window);
   int AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon);
 
   gui::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
-  sys::FileTime snapshotTaken_{};  // of the build under way
+  sys::FileTime snapshotTaken_{};   // of the build under way
   gui::TStringList threadWindows_;  // the windows of the thread being added, as handle texts
   // The process nodes under each root by process id, so that finding one does not scan.
   std::unordered_map<const gui::TTreeNode*, std::unordered_map<sys::ProcessId, gui::TTreeNode*>>

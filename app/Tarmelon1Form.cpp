@@ -19,7 +19,8 @@ constexpr std::int32_t clBlack = 0x000000;
 constexpr std::int32_t FormColor = 4801107;  // RGB (83, 66, 73)
 constexpr std::int32_t DefaultCharset = 1;
 
-std::vector<StoredProperty> Bounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+std::vector<StoredProperty> Bounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                                   std::int32_t height) {
   return {{"Left", left}, {"Top", top}, {"Width", width}, {"Height", height}};
 }
 
@@ -28,13 +29,17 @@ std::vector<StoredProperty> With(std::vector<StoredProperty> first, const std::v
   return first;
 }
 
-const std::vector<StoredProperty> BlackFont = {
-    {"Font.Charset", DefaultCharset}, {"Font.Color", clBlack},      {"Font.Height", -11},
-    {"Font.Name", std::string("MS Sans Serif")}, {"Font.Style", IdentifierSet{}}, {"ParentFont", false}};
+const std::vector<StoredProperty> BlackFont = {{"Font.Charset", DefaultCharset},
+                                               {"Font.Color", clBlack},
+                                               {"Font.Height", -11},
+                                               {"Font.Name", std::string("MS Sans Serif")},
+                                               {"Font.Style", IdentifierSet{}},
+                                               {"ParentFont", false}};
 
 StoredComponent Button(const char* name, std::vector<StoredProperty> bounds, const char* caption, int tab,
                        const char* onClick) {
-  return {"TButton", name,
+  return {"TButton",
+          name,
           With(std::move(bounds), {{"Anchors", IdentifierSet{{"akLeft", "akBottom"}}},
                                    {"Caption", std::string(caption)},
                                    {"TabOrder", tab},
@@ -44,10 +49,10 @@ StoredComponent Button(const char* name, std::vector<StoredProperty> bounds, con
 
 StoredComponent TaskTree(const char* name, std::int32_t left, const char* images, const char* menu, int tab,
                          const char* onClick, const char* onKeyDown) {
-  return {"TTreeView", name,
-          With(With(Bounds(left, 8, 209, 303),
-                    {{"Anchors", IdentifierSet{{"akLeft", "akTop", "akBottom"}}},
-                     {"BiDiMode", Identifier{"bdLeftToRight"}}}),
+  return {"TTreeView",
+          name,
+          With(With(Bounds(left, 8, 209, 303), {{"Anchors", IdentifierSet{{"akLeft", "akTop", "akBottom"}}},
+                                                {"BiDiMode", Identifier{"bdLeftToRight"}}}),
                With(BlackFont, {{"Images", ComponentRef{images}},
                                 {"Indent", 19},
                                 {"ParentBiDiMode", false},
@@ -62,7 +67,8 @@ StoredComponent TaskTree(const char* name, std::int32_t left, const char* images
 }
 
 StoredComponent Memo(const char* name, std::int32_t left, std::int32_t width, int tab) {
-  return {"TMemo", name,
+  return {"TMemo",
+          name,
           With(With(Bounds(left, 314, width, 110), {{"Anchors", IdentifierSet{{"akLeft", "akBottom"}}}}),
                With(BlackFont, {{"Lines.Strings", gui::StringLines{"Descriere"}}, {"TabOrder", tab}})),
           {}};
@@ -83,24 +89,27 @@ StoredComponent PictureList(const char* name, bool withNodePictures) {
 }
 
 StoredComponent MakeForm1() {
-  StoredComponent form{"TForm1", "Form1",
-                       With(Bounds(389, 125, 444, 486),
-                            {{"BorderIcons", IdentifierSet{{"biSystemMenu", "biMinimize"}}},
-                             {"Caption", std::string("Tarmelon, Brantic srl")},
-                             {"Color", FormColor},
-                             {"Font.Charset", DefaultCharset},
-                             {"Font.Color", clWhite},
-                             {"Font.Height", -11},
-                             {"Font.Name", std::string("MS Sans Serif")},
-                             {"Font.Style", IdentifierSet{}},
-                             {"Icon", std::string("MAINICON")},
-                             {"OnCanResize", MethodName{"FormCanResize"}},
-                             {"OnCloseQuery", MethodName{"FormCloseQuery"}},
-                             {"PixelsPerInch", 96},
-                             {"TextHeight", 13}}),
-                       {}};
+  StoredComponent form{
+      "TForm1",
+      "Form1",
+      With(Bounds(389, 125, 444, 486), {{"BorderIcons", IdentifierSet{{"biSystemMenu", "biMinimize"}}},
+                                        {"Caption", std::string("Tarmelon, Brantic srl")},
+                                        {"Color", FormColor},
+                                        {"Font.Charset", DefaultCharset},
+                                        {"Font.Color", clWhite},
+                                        {"Font.Height", -11},
+                                        {"Font.Name", std::string("MS Sans Serif")},
+                                        {"Font.Style", IdentifierSet{}},
+                                        {"Icon", std::string("MAINICON")},
+                                        {"OnCanResize", MethodName{"FormCanResize"}},
+                                        {"OnCloseQuery", MethodName{"FormCloseQuery"}},
+                                        {"PixelsPerInch", 96},
+                                        {"TextHeight", 13}}),
+      {}};
   form.children = {
-      {"TPopupMenu", "PopupMenu1", {},
+      {"TPopupMenu",
+       "PopupMenu1",
+       {},
        {MenuItem("Tarmelon1", "Tarmelon", "Tarmelon1Click"), MenuItem("Leave1", "-"),
         MenuItem("Handlefereastra1", "ShowNormal", "Handlefereastra1Click"),
         MenuItem("Hide2", "Minimize", "Hide2Click"), MenuItem("Hide3", "Hide", "Hide3Click")}},
@@ -115,19 +124,23 @@ StoredComponent MakeForm1() {
       Button("Button1", Bounds(293, 431, 75, 25), "Last Task", 6, "Button1Click"),
       PictureList("ImageList3", false),
       PictureList("ImageList4", true),
-      {"TPopupMenu", "PopupMenu2", {},
+      {"TPopupMenu",
+       "PopupMenu2",
+       {},
        {MenuItem("Tarmelon2", "Tarmelon", "Tarmelon2Click"), MenuItem("N1", "-"),
         MenuItem("ShowNormal1", "ShowNormal", "ShowNormal1Click"),
         MenuItem("Minimize1", "Minimize", "Minimize1Click"), MenuItem("Hide1", "Hide", "Hide1Click"),
         MenuItem("Show1", "Show", "Show1Click"), MenuItem("Showmin1", "Showmin", "Showmin1Click")}},
       {"TTaskuri", "Taskuri1", {{"Activa", 0}, {"ProcActiv", 0}}, {}},
-      {"TCheckBox", "only",
+      {"TCheckBox",
+       "only",
        With(Bounds(232, 433, 49, 17), {{"Anchors", IdentifierSet{{"akLeft", "akBottom"}}},
                                        {"Caption", std::string("Only")},
                                        {"Checked", true},
                                        {"TabOrder", 7}}),
        {}},
-      {"TAboutComp", "AboutComp1",
+      {"TAboutComp",
+       "AboutComp1",
        {{"TaraOras", std::string("Example City, Nowhere")},
         {"Adresa", std::string("1 Example Street")},
         {"Telefon", std::string("000 000 000 / 000 000 001")},

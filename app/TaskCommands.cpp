@@ -29,9 +29,11 @@ void EndProcess(const Myprocessw& record) {
       system.OpenProcess(sys::ProcessTerminate | sys::ProcessQueryLimitedInformation, 0, record.Proces));
   if (!process.IsOpen()) CannotEndForLastError(record.Proces);
   sys::FileTime created{}, exited{}, kernel{}, user{};
-  if (!system.GetProcessTimes(process.Get(), &created, &exited, &kernel, &user)) CannotEndForLastError(record.Proces);
+  if (!system.GetProcessTimes(process.Get(), &created, &exited, &kernel, &user))
+    CannotEndForLastError(record.Proces);
   if (Ticks(created) > Ticks(record.SnapshotTime))
-    CannotEnd(record.Proces, "The process has ended since the snapshot; its number now belongs to another program.");
+    CannotEnd(record.Proces,
+              "The process has ended since the snapshot; its number now belongs to another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
   // elsewhere keeps it; a running process has no exit time.
   if (Ticks(exited) != 0) CannotEnd(record.Proces, "The process has already ended.");

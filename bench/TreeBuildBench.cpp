@@ -25,7 +25,8 @@ void AddThreads(sys::ScriptedSystem& system, sys::ThreadId from, int count) {
   for (int i = 0; i < count; ++i) {
     const sys::ThreadId thread = from + static_cast<sys::ThreadId>(i);
     system.AddThread(thread, 0x80000000u + thread / ThreadsPerProcess);
-    for (sys::Hwnd w = 0; w < 2; ++w) system.AddWindow(0x100000 + thread * 8 + w * 4, thread).title = "Window";
+    for (sys::Hwnd w = 0; w < 2; ++w)
+      system.AddWindow(0x100000 + thread * 8 + w * 4, thread).title = "Window";
   }
 }
 
@@ -44,8 +45,8 @@ struct Program {
 void ReportPerNode(benchmark::State& state, const gui::TTreeView& tree, std::size_t before) {
   state.counters["threads"] = static_cast<double>(state.range(0));
   state.counters["time_per_thread"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(state.range(0)),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_bytes_per_node"] =
       static_cast<double>(peakBytes - before) / static_cast<double>(tree.Items().Count());
 }

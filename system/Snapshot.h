@@ -15,8 +15,12 @@ class Snapshot {
   Snapshot& operator=(const Snapshot&) = delete;
 
   // Each reads one entry into `entry`; false at the end, on failure or without a snapshot.
-  [[nodiscard]] bool First(ThreadEntry& entry) { return IsOpen() && System().Thread32First(handle_, &entry) != 0; }
-  [[nodiscard]] bool Next(ThreadEntry& entry) { return IsOpen() && System().Thread32Next(handle_, &entry) != 0; }
+  [[nodiscard]] bool First(ThreadEntry& entry) {
+    return IsOpen() && System().Thread32First(handle_, &entry) != 0;
+  }
+  [[nodiscard]] bool Next(ThreadEntry& entry) {
+    return IsOpen() && System().Thread32Next(handle_, &entry) != 0;
+  }
 
   // After Next returned false: whether the walk stopped on a failure rather than at the end
   // of the snapshot. Asks the last error, so it must come before any other system call.

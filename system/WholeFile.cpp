@@ -18,7 +18,8 @@ std::string WriteAll(KernelHandle file, const std::string& data) {
   while (done < data.size()) {
     const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() - done, ChunkSize));
     std::uint32_t written = 0;
-    if (!System().WriteFile(file, data.data() + done, chunk, &written)) return SystemErrorText(System().GetLastError());
+    if (!System().WriteFile(file, data.data() + done, chunk, &written))
+      return SystemErrorText(System().GetLastError());
     if (written == 0) return SystemErrorText(ErrorDiskFull);
     done += written;
   }
@@ -37,8 +38,10 @@ std::string SystemErrorText(std::uint32_t code) {
 }
 
 std::string ReadWholeFile(const std::string& name) {
-  OwnedHandle file(System().CreateFileA(name.c_str(), GenericRead, FileShareRead, OpenExisting, FileAttributeNormal));
-  if (!file.IsOpen()) throw EFOpenError("Cannot open file " + name + ". " + SystemErrorText(System().GetLastError()));
+  OwnedHandle file(
+      System().CreateFileA(name.c_str(), GenericRead, FileShareRead, OpenExisting, FileAttributeNormal));
+  if (!file.IsOpen())
+    throw EFOpenError("Cannot open file " + name + ". " + SystemErrorText(System().GetLastError()));
   std::string content;
   std::array<char, 65536> buffer{};
   for (;;) {
@@ -53,9 +56,11 @@ std::string ReadWholeFile(const std::string& name) {
 void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
   // A read-only file cannot be created anew; not every system refuses to rename over one.
   const std::uint32_t attributes = System().GetFileAttributesA(name.c_str());
-  if (attributes != InvalidFileAttributes && (attributes & FileAttributeReadonly)) throw EFCreateError("Cannot create file " + name);
+  if (attributes != InvalidFileAttributes && (attributes & FileAttributeReadonly))
+    throw EFCreateError("Cannot create file " + name);
   const std::string fresh = name + ".new";
-  OwnedHandle file(System().CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways, FileAttributeNormal));
+  OwnedHandle file(
+      System().CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways, FileAttributeNormal));
   if (!file.IsOpen()) throw EFCreateError("Cannot create file " + name);
   const std::string failure = WriteAll(file.Get(), bytes);
   file.Close();

@@ -63,16 +63,16 @@ TEST_P(ShowStates, OnAWindowNodeTheItemSetsItsShowStatesAndElsewhereNothing) {
   EXPECT_EQ(NodeAt(tree, 3)->ImageIndex(), c.right ? 3 : 4) << "the node keeps its picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, ShowStates,
-    ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindow(1280, 1)"}},
-                      ShowCase{false, "Minimize", {"ShowWindow(1280, 6)"}},
-                      ShowCase{false, "Hide", {"ShowWindow(1280, 6)", "ShowWindow(1280, 0)"}},
-                      ShowCase{true, "ShowNormal", {"ShowWindow(1280, 1)"}},
-                      ShowCase{true, "Minimize", {"ShowWindow(1280, 6)"}},
-                      ShowCase{true, "Hide", {"ShowWindow(1280, 0)"}},
-                      ShowCase{true, "Show", {"ShowWindow(1280, 8)"}},
-                      ShowCase{true, "Showmin", {"ShowWindow(1280, 7)"}}));
+INSTANTIATE_TEST_SUITE_P(Items, ShowStates,
+                         ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindow(1280, 1)"}},
+                                           ShowCase{false, "Minimize", {"ShowWindow(1280, 6)"}},
+                                           ShowCase{
+                                               false, "Hide", {"ShowWindow(1280, 6)", "ShowWindow(1280, 0)"}},
+                                           ShowCase{true, "ShowNormal", {"ShowWindow(1280, 1)"}},
+                                           ShowCase{true, "Minimize", {"ShowWindow(1280, 6)"}},
+                                           ShowCase{true, "Hide", {"ShowWindow(1280, 0)"}},
+                                           ShowCase{true, "Show", {"ShowWindow(1280, 8)"}},
+                                           ShowCase{true, "Showmin", {"ShowWindow(1280, 7)"}}));
 
 TEST_F(Commands, ShowAndShowminExistOnlyOnTheRight) {
   Backend().SelectNode(*form->ListaTask, NodeAt(*form->ListaTask, 3));
@@ -88,8 +88,10 @@ class EndProcess : public Commands, public ::testing::WithParamInterface<bool> {
 
 TEST_P(EndProcess, EndsTheProcessAndMarksTheNode) {
   Choose(Tree(), 1, "Tarmelon");
-  EXPECT_THAT(SystemCalls(), ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
-                                         MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+  EXPECT_THAT(
+      SystemCalls(),
+      ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                  MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
   EXPECT_FALSE(system.Process(ProcessId).running);
   gui::TTreeNode* process = NodeAt(Tree(), 1);
   EXPECT_EQ(process->ImageIndex(), 5);
@@ -118,8 +120,10 @@ TEST_P(EndProcess, AProcessThatCannotBeOpenedIsReportedAndNotMarked) {
 TEST_P(EndProcess, ARefusedTerminationIsReportedAndTheHandleClosed) {
   system.Fail("TerminateProcess").WithError(sys::ErrorAccessDenied);
   Choose(Tree(), 1, "Tarmelon");
-  EXPECT_THAT(SystemCalls(), ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
-                                         MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+  EXPECT_THAT(
+      SystemCalls(),
+      ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                  MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
   EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: Access is denied."));
   EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
   EXPECT_EQ(system.OpenHandleCount(), 0);
@@ -130,7 +134,8 @@ TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
   system.AddProcess(ProcessId).creation = {150, 0};
   Choose(Tree(), 1, "Tarmelon");
   EXPECT_THAT(SystemCalls(),
-              ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+              ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                          MatchesRegex("CloseHandle\\([0-9]+\\)")));
   EXPECT_TRUE(system.Process(ProcessId).running);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Cannot end process 2147483664: ", 0), 0u) << Messages()[0];

@@ -36,9 +36,9 @@ TEST_F(DetailsPane, EachNodeKindShowsItsLinesAsUnsignedDecimals) {
   Backend().ClickNode(*form->ListaTask, Thread());
   EXPECT_THAT(Left(), ElementsAre("Proces : 2147483664", "Usage  : 3"));
   Backend().ClickNode(*form->ListaTask, Window());
-  EXPECT_THAT(Left(), ElementsAre("Handle       : 2147483696", "HandleParent : 2147483712", "Style        : Visible",
-                                  "State        : Show Normal", "ID           : 2147483728",
-                                  "ClassName    : SomeClass"));
+  EXPECT_THAT(Left(), ElementsAre("Handle       : 2147483696", "HandleParent : 2147483712",
+                                  "Style        : Visible", "State        : Show Normal",
+                                  "ID           : 2147483728", "ClassName    : SomeClass"));
 }
 
 TEST_F(DetailsPane, WindowLinesFollowVisibilityAndStateAtSnapshotTime) {

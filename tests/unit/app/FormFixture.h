@@ -20,7 +20,8 @@ inline std::string Row(const gui::TTreeNode& node) {
 
 inline std::vector<std::string> Rows(const gui::TTreeView& tree) {
   std::vector<std::string> rows;
-  for (const gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext()) rows.push_back(Row(*node));
+  for (const gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+    rows.push_back(Row(*node));
   return rows;
 }
 

@@ -24,19 +24,20 @@ struct ControlRow {
 
 TEST_F(MainWindow, ControlsStandInTabOrderWhereDesigned) {
   const ControlRow rows[] = {
-      {"Button3", 8, 431, 75, 25, false, "Save"},         {"Button4", 96, 431, 75, 25, false, "First Task"},
-      {"ListaTask", 8, 8, 209, 303, true, ""},            {"Descriere", 8, 314, 209, 110, false, ""},
-      {"ListaTask1", 219, 8, 209, 303, true, ""},         {"Descriere1", 219, 314, 210, 110, false, ""},
-      {"Button1", 293, 431, 75, 25, false, "Last Task"},  {"only", 232, 433, 49, 17, false, "Only"},
+      {"Button3", 8, 431, 75, 25, false, "Save"},        {"Button4", 96, 431, 75, 25, false, "First Task"},
+      {"ListaTask", 8, 8, 209, 303, true, ""},           {"Descriere", 8, 314, 209, 110, false, ""},
+      {"ListaTask1", 219, 8, 209, 303, true, ""},        {"Descriere1", 219, 314, 210, 110, false, ""},
+      {"Button1", 293, 431, 75, 25, false, "Last Task"}, {"only", 232, 433, 49, 17, false, "Only"},
       {"Button2", 380, 430, 49, 25, false, "About"},
   };
   for (int tab = 0; tab < 9; ++tab) {
     const ControlRow& row = rows[tab];
     const auto& control = gui::FindOwned<gui::TWinControl>(*form, row.name);
     EXPECT_EQ(control.TabOrder(), tab) << row.name;
-    EXPECT_EQ(Backend().Native(control).bounds, (gui::TBounds{row.left, row.top, row.width, row.height})) << row.name;
-    const gui::TAnchors expected =
-        row.anchoredTop ? gui::TAnchors{gui::akLeft, gui::akTop, gui::akBottom} : gui::TAnchors{gui::akLeft, gui::akBottom};
+    EXPECT_EQ(Backend().Native(control).bounds, (gui::TBounds{row.left, row.top, row.width, row.height}))
+        << row.name;
+    const gui::TAnchors expected = row.anchoredTop ? gui::TAnchors{gui::akLeft, gui::akTop, gui::akBottom}
+                                                   : gui::TAnchors{gui::akLeft, gui::akBottom};
     EXPECT_EQ(control.Anchors(), expected) << row.name;
     if (*row.caption) {
       EXPECT_EQ(control.Caption(), row.caption) << row.name;
@@ -78,7 +79,8 @@ TEST_F(MainWindow, TheShellComponentLeavesTrayTaskbarAndGuardAlone) {
   EXPECT_FALSE(form->AboutComp1->TryIconActive());
   EXPECT_FALSE(form->AboutComp1->OnlyOne());
   Backend().RequestClose(*form);
-  for (const char* call : {"Shell_NotifyIconA", "SetWindowLongA", "GlobalAddAtomA", "GlobalDeleteAtom", "FindWindowA"})
+  for (const char* call :
+       {"Shell_NotifyIconA", "SetWindowLongA", "GlobalAddAtomA", "GlobalDeleteAtom", "FindWindowA"})
     EXPECT_THAT(system.CallsNamed(call), IsEmpty()) << call;
 }
 

@@ -45,11 +45,12 @@ TEST_P(WindowPictures, EachTreeGivesTheWindowItsPicture) {
   const std::string name = *c.title ? c.title : "Cls";
   const std::string process = c.classIcon ? name : "System";
   const int leftProcessPicture = c.classIcon ? 6 : 1;
-  EXPECT_THAT(Rows(*form->ListaTask),
-              ElementsAre("0 Task [0/0/-1]", "1 " + process + " [" + std::to_string(leftProcessPicture) + "/" +
-                                                  std::to_string(leftProcessPicture) + "/1]",
-                          "2 20 [2/2/2]",
-                          "3 " + name + " [" + std::to_string(c.leftPicture) + "/" + std::to_string(c.leftPicture) + "/4]"));
+  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]",
+                                                  "1 " + process + " [" + std::to_string(leftProcessPicture) +
+                                                      "/" + std::to_string(leftProcessPicture) + "/1]",
+                                                  "2 20 [2/2/2]",
+                                                  "3 " + name + " [" + std::to_string(c.leftPicture) + "/" +
+                                                      std::to_string(c.leftPicture) + "/4]"));
   const gui::TTreeNode* rightWindow = NodeWithText(*form->ListaTask1, "20")->getFirstChild();
   ASSERT_NE(rightWindow, nullptr);
   EXPECT_EQ(rightWindow->ImageIndex(), c.rightPicture) << c.kind;
@@ -76,9 +77,8 @@ TEST_F(TaskTrees, ThreadsGroupUnderTheirProcessInSnapshotOrder) {
   system.AddThread(31, 30);
   system.AddThread(22, 10);
   FirstTask();
-  EXPECT_THAT(Rows(*form->ListaTask),
-              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "2 22 [2/2/2]", "1 System [1/1/1]",
-                          "2 31 [2/2/2]"));
+  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]",
+                                                  "2 22 [2/2/2]", "1 System [1/1/1]", "2 31 [2/2/2]"));
 }
 
 TEST_F(TaskTrees, ProcessTakesNameAndIconOfItsLastIconedWindow) {
@@ -115,7 +115,8 @@ TEST_F(TaskTrees, WindowRecordHoldsWhatTheSnapshotSaw) {
   window.minimised = true;
   FirstTask();
 
-  const auto* record = static_cast<const MyWindW*>(NodeWithText(*form->ListaTask, "20")->getFirstChild()->Data());
+  const auto* record =
+      static_cast<const MyWindW*>(NodeWithText(*form->ListaTask, "20")->getFirstChild()->Data());
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->ClassName, "AVeryLongWindowClassNameOfMor");
   EXPECT_EQ(record->Text, "A title that is much longer t");
@@ -156,8 +157,8 @@ TEST_F(TaskTrees, IdentifiersWithTheTopBitSetAreUnsignedTextAndFoundAgain) {
   system.AddThread(0x80000001u, 0xFFFFFFF0u);
   system.AddThread(0x80000002u, 0xFFFFFFF0u);
   FirstTask();
-  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 2147483649 [2/2/2]",
-                                                  "2 2147483650 [2/2/2]"));
+  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]",
+                                                  "2 2147483649 [2/2/2]", "2 2147483650 [2/2/2]"));
   gui::TTreeNode* root = form->ListaTask->Items().GetFirstNode();
   EXPECT_EQ(form->CautNod(root, "4294967280"), root->getFirstChild());
   EXPECT_EQ(form->CautNod(root, "4294967281"), nullptr);
@@ -165,7 +166,8 @@ TEST_F(TaskTrees, IdentifiersWithTheTopBitSetAreUnsignedTextAndFoundAgain) {
 
   system.AddThread(0x80000003u, 0xFFFFFFF0u);
   LastTask();
-  EXPECT_THAT(Rows(*form->ListaTask1), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 2147483651 [2/2/2]"));
+  EXPECT_THAT(Rows(*form->ListaTask1),
+              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 2147483651 [2/2/2]"));
 }
 
 TEST_F(TaskTrees, NoSnapshotLeavesTheRootAlone) {
@@ -184,7 +186,8 @@ TEST_F(TaskTrees, AFailingThreadReadEndsTheWalkAndClosesTheSnapshot) {
   for (sys::ThreadId id = 20; id < 25; ++id) system.AddThread(id, 10);
   system.Fail("Thread32Next").OnCall(2);
   LastTask();
-  EXPECT_THAT(Rows(*form->ListaTask1), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 20 [2/2/2]", "2 21 [2/2/2]"));
+  EXPECT_THAT(Rows(*form->ListaTask1),
+              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 20 [2/2/2]", "2 21 [2/2/2]"));
   EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
@@ -248,7 +251,8 @@ TEST_F(TaskTrees, ARecordThatCannotBeMadeIsReportedAndSkipped) {
   FirstTask();
 
   EXPECT_THAT(Messages(), ElementsAre("eror0", "eror1"));
-  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "3 Two [4/4/4]"));
+  EXPECT_THAT(Rows(*form->ListaTask),
+              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "3 Two [4/4/4]"));
 }
 
 TEST_F(TaskTrees, RebuildReplacesTreeAndPicturesAndCloseReleasesEverything) {

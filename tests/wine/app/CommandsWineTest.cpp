@@ -57,7 +57,7 @@ class Commands : public ::testing::Test {
     ASSERT_TRUE(fixture_->Started());
     ASSERT_TRUE(WaitFor([] { return GetFileAttributesA(Report) != INVALID_FILE_ATTRIBUTES; }));
     windows_ = ReadReport();
-    ASSERT_TRUE(tarmelon_.Build("Last Task"));  // the right tree: the fixture alone
+    ASSERT_TRUE(tarmelon_.Build("Last Task"));   // the right tree: the fixture alone
     ASSERT_TRUE(tarmelon_.Build("First Task"));  // the left tree: everything
   }
 
@@ -163,9 +163,13 @@ void Commands::EndThroughMenu(const RemoteTree& tree) {
   EXPECT_EQ(tarmelon_.MessageBoxWindow(), nullptr);
 }
 
-TEST_F(Commands, TarmelonOnTheRightEndsTheProcessAndMarksItsNode) { EndThroughMenu(RemoteTree(tarmelon_.RightTree())); }
+TEST_F(Commands, TarmelonOnTheRightEndsTheProcessAndMarksItsNode) {
+  EndThroughMenu(RemoteTree(tarmelon_.RightTree()));
+}
 
-TEST_F(Commands, TarmelonOnTheLeftEndsTheProcessAndMarksItsNode) { EndThroughMenu(RemoteTree(tarmelon_.LeftTree())); }
+TEST_F(Commands, TarmelonOnTheLeftEndsTheProcessAndMarksItsNode) {
+  EndThroughMenu(RemoteTree(tarmelon_.LeftTree()));
+}
 
 TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
   RemoteTree right(tarmelon_.RightTree());

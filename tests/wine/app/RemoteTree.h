@@ -52,7 +52,9 @@ class RemoteTree {
   }
 
   RemoteItem At(HTREEITEM item) const { return Read(item, 0); }
-  HTREEITEM Root() const { return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0)); }
+  HTREEITEM Root() const {
+    return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  }
 
   // Marks the item as cut, which the program never does: an item made since shows no mark,
   // even where the control gives it the handle of a deleted one.
@@ -67,7 +69,9 @@ class RemoteTree {
   }
   HTREEITEM Parent(HTREEITEM item) const { return Next(item, TVGN_PARENT); }
   // Expands the item's ancestors and scrolls it into view.
-  void Reveal(HTREEITEM item) const { SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item)); }
+  void Reveal(HTREEITEM item) const {
+    SendMessageA(tree_, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+  }
   HWND Handle() const { return tree_; }
 
   HTREEITEM Find(const std::string& text) const {
@@ -99,13 +103,16 @@ class RemoteTree {
 
   void FindIn(HTREEITEM item, const std::string& text, HTREEITEM& found) const {
     for (; item && !found; item = Next(item, TVGN_NEXT)) {
-      if (Read(item, 0).text == text) found = item;
-      else FindIn(Next(item, TVGN_CHILD), text, found);
+      if (Read(item, 0).text == text)
+        found = item;
+      else
+        FindIn(Next(item, TVGN_CHILD), text, found);
     }
   }
 
   HTREEITEM Next(HTREEITEM item, WPARAM relation) const {
-    return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree_, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
   }
 
   RemoteItem Read(HTREEITEM item, int level) const {

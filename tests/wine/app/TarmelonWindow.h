@@ -72,7 +72,8 @@ class TarmelonWindow {
   // Waits for the main window; false when it did not come.
   bool Open() {
     if (!program_.Started()) return false;
-    if (!WaitFor([&] { return (window_ = FindTopLevel(program_.ProcessId(), MainCaption)) != nullptr; })) return false;
+    if (!WaitFor([&] { return (window_ = FindTopLevel(program_.ProcessId(), MainCaption)) != nullptr; }))
+      return false;
     return Activate();
   }
 
