@@ -44,6 +44,26 @@ std::string ReadWindowText(Query query) {
   return buffer.data();
 }
 
+// A build under way: the tree's drawing suspended and its button disabled, both undone
+// however the build ends, so that an error escaping it leaves the window usable.
+class BuildInProgress {
+ public:
+  BuildInProgress(gui::TTreeNodes& items, gui::TButton& button) : items_(items), button_(button) {
+    items_.BeginUpdate();
+    button_.SetEnabled(false);
+  }
+  ~BuildInProgress() {
+    items_.EndUpdate();
+    button_.SetEnabled(true);
+  }
+  BuildInProgress(const BuildInProgress&) = delete;
+  BuildInProgress& operator=(const BuildInProgress&) = delete;
+
+ private:
+  gui::TTreeNodes& items_;
+  gui::TButton& button_;
+};
+
 }  // namespace
 
 // Collects a thread's windows as the unsigned decimal text of their handles.
@@ -157,8 +177,7 @@ void TForm1::Button1Click(gui::TComponent*) { BuildTree(RightTree()); }
 
 void TForm1::BuildTree(const TaskTree& side) {
   gui::TTreeNodes& items = side.tree->Items();
-  items.BeginUpdate();
-  side.button->SetEnabled(false);
+  const BuildInProgress build(items, *side.button);
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 
@@ -170,9 +189,6 @@ void TForm1::BuildTree(const TaskTree& side) {
   entry.dwSize = sizeof(sys::ThreadEntry);
   for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) AddThread(side, root, entry);
   snapshot.Close();
-
-  items.EndUpdate();
-  side.button->SetEnabled(true);
 }
 
 void TForm1::RefillPictures(const TaskTree& side) {

@@ -35,6 +35,7 @@ class FormFixture : public ::testing::Test {
  protected:
   FormFixture() {
     sys::UseSystem(system);
+    gui::Application->SetTitle("Tarmelon");  // as the main routine does
     gui::Application->CreateForm(form);
   }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <stdexcept>
 
 #include "FormFixture.h"
 #include "components/Taskuri/Taskuri.h"
@@ -253,6 +254,28 @@ TEST_F(TaskTrees, ARecordThatCannotBeMadeIsReportedAndSkipped) {
   EXPECT_THAT(Messages(), ElementsAre("eror0", "eror1"));
   EXPECT_THAT(Rows(*form->ListaTask),
               ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "3 Two [4/4/4]"));
+}
+
+// An error other than lack of memory is not the build's to handle: it reaches the error box,
+// and the window stays usable.
+class ThrowingRecords : public RecordFactory {
+ public:
+  std::unique_ptr<ThreadRecord> NewThreadRecord(const sys::ThreadEntry&) override {
+    throw std::runtime_error("Broken record");
+  }
+};
+
+TEST_F(TaskTrees, AnErrorThatEscapesABuildLeavesItsButtonAndDrawingRestored) {
+  system.AddThread(20, 10);
+  ThrowingRecords records;
+  form->SetRecordFactory(records);
+  FirstTask();
+  ASSERT_EQ(Backend().Messages().size(), 1u);
+  EXPECT_EQ(Backend().Messages()[0].text, "Broken record.");
+  EXPECT_EQ(Backend().Messages()[0].caption, "Tarmelon");
+  EXPECT_TRUE(form->Button4->Enabled());
+  EXPECT_FALSE(Backend().RedrawSuspended(*form->ListaTask));
+  EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
 TEST_F(TaskTrees, RebuildReplacesTreeAndPicturesAndCloseReleasesEverything) {
