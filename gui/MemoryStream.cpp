@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "system/WholeFile.h"
 
 namespace gui {
 
@@ -36,16 +36,13 @@ void TMemoryStream::Clear() {
 }
 
 void TMemoryStream::LoadFromFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw EFileError("Cannot open file " + fileName);
-  bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  const std::string content = sys::ReadWholeFile(fileName);
+  bytes_.assign(content.begin(), content.end());
   position_ = std::min(position_, Size());
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const {
-  std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFileError("Cannot create file " + fileName);
-  file.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  sys::ReplaceWholeFile(fileName, std::string(bytes_.begin(), bytes_.end()));
 }
 
 }  // namespace gui

@@ -2,17 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace gui {
-
-// A file that cannot be opened or created: "Cannot open file %s", "Cannot create file %s".
-class EFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TMemoryStream {
  public:
@@ -26,8 +19,9 @@ class TMemoryStream {
   // Writes count bytes at the position, growing the buffer as needed; returns count.
   std::int64_t Write(const void* buffer, std::int64_t count);
   void Clear();
-  // Whole files as raw bytes; both throw EFileError when the file cannot be opened. A load
-  // keeps the position where it still lies within the new content.
+  // Whole files as raw bytes, through the system. A load keeps the position where it still
+  // lies within the new content; a save replaces the file only once every byte is written
+  // beside it. Failures throw the system's file errors (sys::EFOpenError, EFCreateError …).
   void LoadFromFile(const std::string& fileName);
   void SaveToFile(const std::string& fileName) const;
 

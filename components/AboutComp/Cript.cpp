@@ -5,25 +5,11 @@
 
 #include "components/AboutComp/AboutComp.h"
 #include "gui/MemoryStream.h"
-#include "system/WholeFile.h"
 
 namespace {
 
 constexpr std::uint8_t kToString = 1;
 constexpr std::uint8_t kToFile = 2;
-
-// Files go through the system's whole-file calls rather than the stream's own, so a save
-// replaces the file only once every byte of the result is written beside it: a failed save,
-// in-place rewrites of the source file included, leaves the file as it was.
-void LoadFromFile(gui::TMemoryStream& stream, const std::string& fileName) {
-  const std::string bytes = sys::ReadWholeFile(fileName);
-  stream.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-}
-
-void SaveToFile(const gui::TMemoryStream& stream, const std::string& fileName) {
-  sys::ReplaceWholeFile(fileName,
-                        std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size())));
-}
 
 }  // namespace
 
@@ -66,7 +52,7 @@ void TAboutComp::ScrambleString(std::uint8_t output, std::int32_t keyCode, scram
 // A file that cannot be read leaves the stream empty and the error to the caller.
 void TAboutComp::ScrambleFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
   StreamCript_->Clear();
-  LoadFromFile(*StreamCript_, FileCript_);
+  StreamCript_->LoadFromFile(FileCript_);
   StreamCript_->SetPosition(0);
   PassAndSave(output, keyCode, direction);
 }
@@ -75,8 +61,11 @@ void TAboutComp::PassAndSave(std::uint8_t output, std::int32_t keyCode, scramble
   gui::TMemoryStream& stream = *StreamCript_;
   scrambler::RunPass(scrambler::WorkOn(stream, keyCode), direction);
   stream.SetPosition(0);
+  // The stream saves through the system: the file is replaced only once every byte of the
+  // result is written beside it, so a failed save, an in-place rewrite of the source file
+  // included, leaves the file as it was.
   if (output == kToFile && !FileCript_.empty()) {
-    SaveToFile(stream, FileCript_);
+    stream.SaveToFile(FileCript_);
     stream.SetPosition(0);
   }
 }
