@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/wine/app/TarmelonWindow.h"
+#include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 

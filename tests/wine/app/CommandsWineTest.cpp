@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "TarmelonWindow.h"
+#include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 

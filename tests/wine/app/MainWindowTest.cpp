@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TarmelonWindow.h"
+#include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/RunningProgram.h"
-#include "../tray/HostWindows.h"
+#include "tests/wine/support/HostWindows.h"
+#include "tests/wine/support/RunningProgram.h"
 
 namespace {
 

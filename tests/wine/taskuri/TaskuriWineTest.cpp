@@ -14,7 +14,7 @@
 #include "components/Taskuri/Taskuri.h"
 #include "system/DecimalText.h"
 #include "system/win32/Win32System.h"
-#include "tests/wine/app/RunningProgram.h"
+#include "tests/wine/support/RunningProgram.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../app/RealInput.h"
-#include "../app/RunningProgram.h"
-#include "HostWindows.h"
+#include "tests/wine/support/HostWindows.h"
+#include "tests/wine/support/RealInput.h"
+#include "tests/wine/support/RunningProgram.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "RunningProgram.h"
+#include "tests/wine/support/RunningProgram.h"
 
 namespace winetest {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "RealInput.h"
-#include "RemoteTree.h"
-#include "RunningProgram.h"
+#include "tests/wine/support/RealInput.h"
+#include "tests/wine/support/RemoteTree.h"
+#include "tests/wine/support/RunningProgram.h"
 
 namespace winetest {
 
