@@ -1,5 +1,8 @@
 // GuardHost: a host of the shell component that runs as one copy only.
 #include "GuardHostForm.h"
-#include "HostMain.h"
+#include "gui/win32/RunApplication.h"
 
-int main() { return RunHost<TGuardHostForm>("GuardHost"); }
+int main() {
+  TGuardHostForm* form = nullptr;
+  return gui::RunApplication("GuardHost", form);
+}

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // TrayHost: a host of the shell component that lives in the notification area.
-#include "HostMain.h"
 #include "TrayHostForm.h"
+#include "gui/win32/RunApplication.h"
 
-int main() { return RunHost<TTrayHostForm>("TrayHost"); }
+int main() {
+  TTrayHostForm* form = nullptr;
+  return gui::RunApplication("TrayHost", form);
+}

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/StoredForm.h"
 #include "gui/Icon.h"
-#include "gui/StoredForm.h"
 #include "gui/backend/Backend.h"
 
 namespace {
