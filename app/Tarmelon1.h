@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/NodeRecords.h"
+#include "core/StringList.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Form.h"
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
 #include "gui/PopupMenu.h"
-#include "gui/StringList.h"
 #include "gui/TreeView.h"
 
 class TTaskuri;

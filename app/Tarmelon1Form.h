@@ -1,6 +1,6 @@
 // The main window's stored settings: its own, and those of every control and component in it.
 #pragma once
 
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 
 const gui::StoredComponent& StoredForm1();

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/Component.h"
+#include "core/Component.h"
 #include "gui/Form.h"
 #include "gui/backend/ApplicationPeer.h"
 

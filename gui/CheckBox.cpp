@@ -1,7 +1,7 @@
 // Check boxes; the ticked state lives in the native control while there is one.
 #include "gui/CheckBox.h"
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

@@ -2,8 +2,8 @@
 // colour a control takes over from its parent.
 #include "gui/Control.h"
 
+#include "core/PropertyKinds.h"
 #include "gui/PopupMenu.h"
-#include "gui/PropertyKinds.h"
 #include "gui/WinControl.h"
 #include "gui/backend/Backend.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/PropertyKinds.h"
 #include "gui/Application.h"
-#include "gui/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

@@ -2,7 +2,7 @@
 // resources.
 #include "gui/ImageList.h"
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

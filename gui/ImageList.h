@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/Component.h"
+#include "core/Component.h"
 #include "gui/Icon.h"
 #include "gui/backend/ImageListPeer.h"
 

@@ -1,7 +1,7 @@
 // Labels that take the size of their text.
 #include "gui/Label.h"
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

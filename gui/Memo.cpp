@@ -2,7 +2,7 @@
 // carriage return and line feed.
 #include "gui/Memo.h"
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

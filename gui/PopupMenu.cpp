@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "core/PropertyKinds.h"
 #include "gui/Application.h"
-#include "gui/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

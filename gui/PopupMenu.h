@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/Component.h"
+#include "core/Component.h"
 #include "gui/Events.h"
 
 namespace gui {

@@ -1,7 +1,7 @@
 // Shapes with their brush and pen.
 #include "gui/Shape.h"
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

@@ -1,6 +1,7 @@
 // The control classes that stored forms create by name.
 #include "gui/StandardClasses.h"
 
+#include "core/StoredForm.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/ImageList.h"
@@ -9,7 +10,6 @@
 #include "gui/Panel.h"
 #include "gui/PopupMenu.h"
 #include "gui/Shape.h"
-#include "gui/StoredForm.h"
 #include "gui/TreeView.h"
 
 namespace gui {

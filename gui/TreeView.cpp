@@ -1,8 +1,8 @@
 // Tree views: the nodes, the selection the native tree keeps, pictures and key events.
 #include "gui/TreeView.h"
 
+#include "core/PropertyKinds.h"
 #include "gui/ImageList.h"
-#include "gui/PropertyKinds.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 
 namespace gui {
 

@@ -2,9 +2,9 @@
 #include "components/AboutComp/AboutComp.h"
 
 #include "components/AboutComp/OnlyOne.h"
+#include "core/MemoryStream.h"
+#include "core/StoredForm.h"
 #include "gui/Icon.h"
-#include "gui/MemoryStream.h"
-#include "gui/StoredForm.h"
 #include "system/System.h"
 
 std::array<char, 32> OnlyOneAtomName{};

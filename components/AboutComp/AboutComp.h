@@ -10,7 +10,7 @@
 
 #include "components/AboutComp/Scrambler.h"
 #include "components/AboutComp/UtilityWindowHandle.h"
-#include "gui/Component.h"
+#include "core/Component.h"
 #include "gui/Events.h"
 #include "system/System.h"
 

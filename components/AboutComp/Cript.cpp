@@ -4,7 +4,7 @@
 #include <string>
 
 #include "components/AboutComp/AboutComp.h"
-#include "gui/MemoryStream.h"
+#include "core/MemoryStream.h"
 
 namespace {
 

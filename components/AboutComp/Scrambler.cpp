@@ -1,7 +1,7 @@
 // The scrambler's tables, its keys and the byte pass.
 #include "components/AboutComp/Scrambler.h"
 
-#include "gui/MemoryStream.h"
+#include "core/MemoryStream.h"
 
 namespace scrambler {
 namespace {

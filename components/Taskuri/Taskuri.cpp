@@ -5,7 +5,7 @@
 #include <new>
 #include <string_view>
 
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 #include "system/DecimalText.h"
 #include "system/Snapshot.h"
 

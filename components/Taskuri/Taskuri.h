@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/Component.h"
-#include "gui/StringList.h"
+#include "core/Component.h"
+#include "core/StringList.h"
 #include "system/System.h"
 
 // One recorded window, laid out as the system's fixed-size fields.

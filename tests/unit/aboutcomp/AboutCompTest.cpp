@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "components/AboutComp/AboutComp.h"
+#include "core/MemoryStream.h"
+#include "core/StoredForm.h"
 #include "gui/Icon.h"
-#include "gui/MemoryStream.h"
-#include "gui/StoredForm.h"
 #include "gui/memory/MemoryBackend.h"
 #include "system/scripted/ScriptedSystem.h"
 

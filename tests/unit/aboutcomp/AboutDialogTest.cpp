@@ -9,9 +9,9 @@
 
 #include "components/AboutComp/AboutComp.h"
 #include "components/AboutComp/AboutTitle.h"
+#include "core/MemoryStream.h"
 #include "gui/Application.h"
 #include "gui/Label.h"
-#include "gui/MemoryStream.h"
 #include "gui/Panel.h"
 #include "gui/Shape.h"
 #include "gui/memory/MemoryBackend.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "components/AboutComp/AboutComp.h"
-#include "gui/MemoryStream.h"
+#include "core/MemoryStream.h"
 #include "system/WholeFile.h"
 #include "system/scripted/ScriptedSystem.h"
 

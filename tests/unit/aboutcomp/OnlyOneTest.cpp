@@ -8,7 +8,7 @@
 
 #include "ShellFixture.h"
 #include "components/AboutComp/OnlyOne.h"
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 
 namespace {
 

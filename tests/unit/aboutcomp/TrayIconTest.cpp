@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "core/StoredForm.h"
 #include "gui/Icon.h"
-#include "gui/StoredForm.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "FormFixture.h"
 #include "components/AboutComp/AboutComp.h"
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 
 namespace {
 

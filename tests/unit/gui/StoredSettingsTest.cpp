@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/StoredForm.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Form.h"
 #include "gui/Memo.h"
-#include "gui/StoredForm.h"
 #include "gui/memory/MemoryBackend.h"
 
 namespace gui {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "components/Taskuri/Taskuri.h"
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 #include "system/scripted/ScriptedSystem.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The reader of stored settings.
-#include "gui/StoredForm.h"
+#include "core/StoredForm.h"
 
 #include <algorithm>
 #include <map>

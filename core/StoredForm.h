@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/Component.h"
+#include "core/Component.h"
 
 namespace gui {
 

@@ -1,5 +1,5 @@
 // Names of enumeration values, colours and character sets in stored settings.
-#include "gui/PropertyKinds.h"
+#include "core/PropertyKinds.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Memory streams and their whole-file loads and saves.
-#include "gui/MemoryStream.h"
+#include "core/MemoryStream.h"
 
 #include <algorithm>
 #include <cstring>

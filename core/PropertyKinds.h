@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/Properties.h"
+#include "core/Properties.h"
 #include "gui/Types.h"
 
 namespace gui {

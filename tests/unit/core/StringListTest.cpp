@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/StringList.h"
+#include "core/StringList.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/Properties.h"
+#include "core/Properties.h"
 
 namespace gui {
 

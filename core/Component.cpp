@@ -1,5 +1,5 @@
 // The component base.
-#include "gui/Component.h"
+#include "core/Component.h"
 
 #include <algorithm>
 
