@@ -5,8 +5,6 @@
 
 namespace gui {
 
-const std::string& NameOf(const TComponent& component) { return component.Name(); }
-
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->InsertComponent(this);
 }

@@ -15,7 +15,6 @@
 namespace gui {
 
 class TComponent;
-const std::string& NameOf(const TComponent& component);
 
 struct Identifier {  // an enumeration value by name, e.g. unu or bsSingle
   std::string name;
@@ -35,11 +34,10 @@ struct ComponentRef {  // another component of the form being read, by name
 };
 using StringLines = std::vector<std::string>;
 
-using StoredValue =
-    std::variant<bool, std::int32_t, std::string, Identifier, IdentifierSet, MethodName, ComponentRef,
-                 StringLines>;
+using StoredValue = std::variant<bool, std::int32_t, std::string, Identifier, IdentifierSet, MethodName,
+                                 ComponentRef, StringLines>;
 
-class EReadError : public std::runtime_error {
+class EStoredFormError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -60,9 +58,9 @@ class MethodTable {
     for (const auto& [published, method] : methods_)
       if (published == name) {
         if (const auto* typed = std::any_cast<std::function<Signature>>(&method)) return *typed;
-        throw EReadError("Method " + name + " does not fit the event");
+        throw EStoredFormError("Method " + name + " does not fit the event");
       }
-    throw EReadError("Method " + name + " not found");
+    throw EStoredFormError("Method " + name + " not found");
   }
 
  private:
@@ -85,7 +83,7 @@ struct PropertyInfo {
 template <class Value>
 Value StoredAs(const StoredValue& stored, const std::string& property) {
   if (const auto* value = std::get_if<Value>(&stored)) return *value;
-  throw EReadError("Invalid property value for " + property);
+  throw EStoredFormError("Invalid property value for " + property);
 }
 
 class PropertyTable {
@@ -107,71 +105,6 @@ class PropertyTable {
   PropertyTable& Inherit(const PropertyTable& base) {
     declared_.insert(declared_.begin(), base.declared_.begin(), base.declared_.end());
     return *this;
-  }
-
-  // A property held as bool, std::int32_t, std::string, IdentifierSet or StringLines.
-  template <class Class, class Value, class Getter, class Setter>
-  PropertyTable& Add(std::string name, Getter get, Setter set,
-                     std::optional<Value> storedDefault = std::nullopt) {
-    PropertyInfo info;
-    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext&) {
-      (static_cast<Class&>(c).*set)(StoredAs<Value>(v, name));
-    };
-    info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
-      return StoredValue(Value((static_cast<const Class&>(c).*get)()));
-    };
-    if (storedDefault) info.storedDefault = StoredValue(*storedDefault);
-    info.name = std::move(name);
-    return Add(std::move(info));
-  }
-
-  // An enumeration stored by the names of its values, listed in value order.
-  template <class Class, class Enum, class Getter, class Setter>
-  PropertyTable& AddEnum(std::string name, Getter get, Setter set, std::vector<std::string> names) {
-    PropertyInfo info;
-    info.write = [set, name, names](TComponent& c, const StoredValue& v, const ReadContext&) {
-      const std::string& ident = StoredAs<Identifier>(v, name).name;
-      for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == ident) return (static_cast<Class&>(c).*set)(static_cast<Enum>(i));
-      throw EReadError("Invalid property value for " + name);
-    };
-    info.read = [get, names](const TComponent& c) -> std::optional<StoredValue> {
-      return StoredValue(Identifier{names.at(static_cast<size_t>((static_cast<const Class&>(c).*get)()))});
-    };
-    info.name = std::move(name);
-    return Add(std::move(info));
-  }
-
-  // An event, set to the published method of the form that the stored setting names.
-  template <class Class, class Signature, class Setter>
-  PropertyTable& AddEvent(std::string name, Setter set) {
-    PropertyInfo info;
-    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext& context) {
-      (static_cast<Class&>(c).*set)(context.methods.Find<Signature>(StoredAs<MethodName>(v, name).name));
-    };
-    info.name = std::move(name);
-    return Add(std::move(info));
-  }
-
-  // A reference to another component of the form (an image list, a popup menu); the reader
-  // resolves it once every component of the form exists.
-  template <class Class, class Target, class Getter, class Setter>
-  PropertyTable& AddReference(std::string name, Getter get, Setter set) {
-    PropertyInfo info;
-    info.write = [set, name](TComponent& c, const StoredValue& v, const ReadContext& context) {
-      const std::string& target = StoredAs<ComponentRef>(v, name).name;
-      auto* found = dynamic_cast<Target*>(context.findComponent(target));
-      if (!found) throw EReadError("Invalid property value for " + name + ": " + target);
-      (static_cast<Class&>(c).*set)(found);
-    };
-    info.read = [get](const TComponent& c) -> std::optional<StoredValue> {
-      const TComponent* target = (static_cast<const Class&>(c).*get)();
-      if (!target) return std::nullopt;
-      return StoredValue(ComponentRef{NameOf(*target)});
-    };
-    info.name = std::move(name);
-    info.isReference = true;
-    return Add(std::move(info));
   }
 
   const std::vector<PropertyInfo>& Declared() const { return declared_; }

@@ -14,7 +14,7 @@ std::map<std::string, ComponentFactory>& Registry() {
 
 TComponent* CreateByClassName(const std::string& className, TComponent* owner) {
   const auto found = Registry().find(className);
-  if (found == Registry().end()) throw EReadError("Class " + className + " not found");
+  if (found == Registry().end()) throw EStoredFormError("Class " + className + " not found");
   return found->second(owner);
 }
 
@@ -74,8 +74,8 @@ class FormReader {
     for (const StoredProperty& setting : settings) {
       const int index = table.IndexOf(setting.name);
       if (index < 0)
-        throw EReadError("Error reading " + component.Name() + "." + setting.name + ": Property " +
-                         setting.name + " does not exist");
+        throw EStoredFormError("Error reading " + component.Name() + "." + setting.name + ": Property " +
+                               setting.name + " does not exist");
       indexed.emplace_back(index, &setting);
     }
     std::stable_sort(indexed.begin(), indexed.end(),

@@ -44,7 +44,7 @@ std::vector<StoredProperty> StoredSettingsOf(const TComponent& component);
 template <class Component>
 Component& FindOwned(const TComponent& owner, const std::string& name) {
   if (auto* found = dynamic_cast<Component*>(owner.FindComponent(name))) return *found;
-  throw EReadError("Component " + name + " not found");
+  throw EStoredFormError("Component " + name + " not found");
 }
 
 }  // namespace gui

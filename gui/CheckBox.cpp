@@ -37,8 +37,7 @@ const PropertyTable& TCheckBox::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ValueProperty<C, bool>("Checked", [](const C& c) { return c.Checked(); },
-                                      [](C& c, bool v) { c.SetChecked(v); }, false));
+          .Add(ValueProperty<C, bool>("Checked", &C::Checked, &C::SetChecked, false));
   return table;
 }
 

@@ -2,7 +2,7 @@
 // colour a control takes over from its parent.
 #include "gui/Control.h"
 
-#include "core/PropertyKinds.h"
+#include "gui/ControlProperties.h"
 #include "gui/PopupMenu.h"
 #include "gui/WinControl.h"
 #include "gui/backend/Backend.h"
@@ -189,25 +189,16 @@ const PropertyTable& TControl::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, std::int32_t>("Left", [](const C& c) { return c.Left(); },
-                                              [](C& c, std::int32_t v) { c.SetLeft(v); }))
-          .Add(ValueProperty<C, std::int32_t>("Top", [](const C& c) { return c.Top(); },
-                                              [](C& c, std::int32_t v) { c.SetTop(v); }))
-          .Add(ValueProperty<C, std::int32_t>("Width", [](const C& c) { return c.Width(); },
-                                              [](C& c, std::int32_t v) { c.SetWidth(v); }))
-          .Add(ValueProperty<C, std::int32_t>("Height", [](const C& c) { return c.Height(); },
-                                              [](C& c, std::int32_t v) { c.SetHeight(v); }))
-          .Add(SetProperty<C, TAnchorKind>(
-              "Anchors", [](const C& c) { return c.Anchors(); }, [](C& c, TAnchors v) { c.SetAnchors(v); },
-              AnchorNames, TAnchors{akLeft, akTop}))
+          .Add(ValueProperty<C, std::int32_t>("Left", &C::Left, &C::SetLeft))
+          .Add(ValueProperty<C, std::int32_t>("Top", &C::Top, &C::SetTop))
+          .Add(ValueProperty<C, std::int32_t>("Width", &C::Width, &C::SetWidth))
+          .Add(ValueProperty<C, std::int32_t>("Height", &C::Height, &C::SetHeight))
+          .Add(SetProperty<C, TAnchorKind>("Anchors", &C::Anchors, &C::SetAnchors, AnchorNames,
+                                           TAnchors{akLeft, akTop}))
           .Add(StoredOnlyProperty("BiDiMode"))
-          .Add(ValueProperty<C, std::string>("Caption", [](const C& c) { return c.Caption(); },
-                                             [](C& c, std::string v) { c.SetCaption(std::move(v)); },
-                                             std::string()))
-          .Add(ColorProperty<C>("Color", [](const C& c) { return c.Color(); },
-                                [](C& c, TColor v) { c.SetColor(v); }))
-          .Add(ValueProperty<C, bool>("Enabled", [](const C& c) { return c.Enabled(); },
-                                      [](C& c, bool v) { c.SetEnabled(v); }, true))
+          .Add(ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
+          .Add(ColorProperty<C>("Color", &C::Color, &C::SetColor))
+          .Add(ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
           .Add([] {
             PropertyInfo info = ValueProperty<C, std::int32_t>(
                 "Font.Charset", [](const C& c) { return c.Font().Charset(); },
@@ -217,27 +208,26 @@ const PropertyTable& TControl::Properties() const {
             };
             return info;
           }())
-          .Add(ColorProperty<C>("Font.Color", [](const C& c) { return c.Font().Color(); },
-                                [](C& c, TColor v) { c.Font().SetColor(v); }))
-          .Add(ValueProperty<C, std::int32_t>("Font.Height", [](const C& c) { return c.Font().Height(); },
-                                              [](C& c, std::int32_t v) { c.Font().SetHeight(v); }))
-          .Add(ValueProperty<C, std::string>("Font.Name", [](const C& c) { return c.Font().Name(); },
-                                             [](C& c, std::string v) { c.Font().SetName(std::move(v)); }))
+          .Add(ColorProperty<C>(
+              "Font.Color", [](const C& c) { return c.Font().Color(); },
+              [](C& c, TColor v) { c.Font().SetColor(v); }))
+          .Add(ValueProperty<C, std::int32_t>(
+              "Font.Height", [](const C& c) { return c.Font().Height(); },
+              [](C& c, std::int32_t v) { c.Font().SetHeight(v); }))
+          .Add(ValueProperty<C, std::string>(
+              "Font.Name", [](const C& c) { return c.Font().Name(); },
+              [](C& c, std::string v) { c.Font().SetName(std::move(v)); }))
           .Add(SetProperty<C, TFontStyle>(
               "Font.Style", [](const C& c) { return c.Font().Style(); },
               [](C& c, TFontStyles v) { c.Font().SetStyle(v); }, FontStyleNames))
           .Add(StoredOnlyProperty("ParentBiDiMode"))
-          .Add(ValueProperty<C, bool>("ParentColor", [](const C& c) { return c.ParentColor(); },
-                                      [](C& c, bool v) { c.SetParentColor(v); }))
-          .Add(ValueProperty<C, bool>("ParentFont", [](const C& c) { return c.ParentFont(); },
-                                      [](C& c, bool v) { c.SetParentFont(v); }, true))
+          .Add(ValueProperty<C, bool>("ParentColor", &C::ParentColor, &C::SetParentColor))
+          .Add(ValueProperty<C, bool>("ParentFont", &C::ParentFont, &C::SetParentFont, true))
           .Add(StoredOnlyProperty("ParentShowHint"))
-          .Add(ReferenceProperty<C, TPopupMenu>("PopupMenu", [](const C& c) { return c.PopupMenu(); },
-                                                [](C& c, TPopupMenu* v) { c.SetPopupMenu(v); }))
+          .Add(ReferenceProperty<C, TPopupMenu>("PopupMenu", &C::PopupMenu, &C::SetPopupMenu))
           .Add(StoredOnlyProperty("ShowHint"))
-          .Add(ValueProperty<C, bool>("Visible", [](const C& c) { return c.Visible(); },
-                                      [](C& c, bool v) { c.SetVisible(v); }, true))
-          .Add(EventProperty<C, TNotifyEvent>("OnClick", [](C& c, TNotifyEvent v) { c.SetOnClick(std::move(v)); }));
+          .Add(ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, true))
+          .Add(EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
   return table;
 }
 

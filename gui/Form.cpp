@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/PropertyKinds.h"
 #include "gui/Application.h"
+#include "gui/ControlProperties.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {
@@ -202,32 +202,22 @@ const PropertyTable& TForm::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Replace(ValueProperty<C, bool>("Visible", [](const C& c) { return c.Visible(); },
-                                          [](C& c, bool v) { c.SetVisible(v); }, false))
-          .Add(SetProperty<C, TBorderIcon>(
-              "BorderIcons", [](const C& c) { return c.BorderIcons(); },
-              [](C& c, TBorderIcons v) { c.SetBorderIcons(v); }, BorderIconNames,
-              TBorderIcons{biSystemMenu, biMinimize, biMaximize}))
-          .Add(EnumProperty<C, TFormBorderStyle>(
-              "BorderStyle", [](const C& c) { return c.BorderStyle(); },
-              [](C& c, TFormBorderStyle v) { c.SetBorderStyle(v); }, BorderStyleNames, bsSizeable))
-          .Add(ValueProperty<C, std::int32_t>("ClientHeight", [](const C& c) { return c.ClientHeight(); },
-                                              [](C& c, std::int32_t v) { c.SetClientHeight(v); }))
-          .Add(ValueProperty<C, std::int32_t>("ClientWidth", [](const C& c) { return c.ClientWidth(); },
-                                              [](C& c, std::int32_t v) { c.SetClientWidth(v); }))
-          .Add(ValueProperty<C, std::string>("Icon", [](const C& c) { return c.Icon(); },
-                                             [](C& c, std::string v) { c.SetIcon(std::move(v)); }, std::string()))
+          .Replace(ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, false))
+          .Add(SetProperty<C, TBorderIcon>("BorderIcons", &C::BorderIcons, &C::SetBorderIcons,
+                                           BorderIconNames,
+                                           TBorderIcons{biSystemMenu, biMinimize, biMaximize}))
+          .Add(EnumProperty<C, TFormBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
+                                                 BorderStyleNames, bsSizeable))
+          .Add(ValueProperty<C, std::int32_t>("ClientHeight", &C::ClientHeight, &C::SetClientHeight))
+          .Add(ValueProperty<C, std::int32_t>("ClientWidth", &C::ClientWidth, &C::SetClientWidth))
+          .Add(ValueProperty<C, std::string>("Icon", &C::Icon, &C::SetIcon, std::string()))
           .Add(StoredOnlyProperty("OldCreateOrder"))
-          .Add(EnumProperty<C, TPosition>(
-              "Position", [](const C& c) { return c.Position(); }, [](C& c, TPosition v) { c.SetPosition(v); },
-              PositionNames, poDesigned))
-          .Add(ValueProperty<C, std::int32_t>("PixelsPerInch", [](const C& c) { return c.PixelsPerInch(); },
-                                              [](C& c, std::int32_t v) { c.SetPixelsPerInch(v); }, 96))
+          .Add(EnumProperty<C, TPosition>("Position", &C::Position, &C::SetPosition, PositionNames,
+                                          poDesigned))
+          .Add(ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch, 96))
           .Add(StoredOnlyProperty("TextHeight"))
-          .Add(EventProperty<C, TCanResizeEvent>("OnCanResize",
-                                                 [](C& c, TCanResizeEvent v) { c.SetOnCanResize(std::move(v)); }))
-          .Add(EventProperty<C, TCloseQueryEvent>(
-              "OnCloseQuery", [](C& c, TCloseQueryEvent v) { c.SetOnCloseQuery(std::move(v)); }));
+          .Add(EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
+          .Add(EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery));
   return table;
 }
 

@@ -29,7 +29,7 @@ void TImageList::SetPictures(std::vector<std::string> resourceNames) {
   for (const std::string& name : resourceNames) {
     TIcon picture;
     picture.SetHandle(backend.LoadIconResource(name, Width(), Height()));
-    if (picture.Empty()) throw EReadError("Icon resource " + name + " not found");
+    if (picture.Empty()) throw EStoredFormError("Icon resource " + name + " not found");
     peer_->AddIcon(picture.Handle());
   }
   pictures_ = std::move(resourceNames);
@@ -40,8 +40,7 @@ const PropertyTable& TImageList::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, StringLines>("Pictures", [](const C& c) { return c.Pictures(); },
-                                             [](C& c, StringLines v) { c.SetPictures(std::move(v)); }, StringLines()));
+          .Add(ValueProperty<C, StringLines>("Pictures", &C::Pictures, &C::SetPictures, StringLines()));
   return table;
 }
 

@@ -26,7 +26,7 @@ class TImageList : public TComponent {
   // Appends a copy of the icon's picture: the new index, or -1 when the list refuses it.
   int AddIcon(const TIcon& icon);
 
-  // Replaces the pictures with the named icon resources; throws EReadError for a name the
+  // Replaces the pictures with the named icon resources; throws EStoredFormError for a name the
   // program does not hold.
   const std::vector<std::string>& Pictures() const { return pictures_; }
   void SetPictures(std::vector<std::string> resourceNames);

@@ -58,10 +58,8 @@ const PropertyTable& TLabel::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TGraphicControl::Properties())
-          .Add(ValueProperty<C, bool>("AutoSize", [](const C& c) { return c.AutoSize(); },
-                                      [](C& c, bool v) { c.SetAutoSize(v); }, true))
-          .Add(ValueProperty<C, bool>("Transparent", [](const C& c) { return c.Transparent(); },
-                                      [](C& c, bool v) { c.SetTransparent(v); }, false));
+          .Add(ValueProperty<C, bool>("AutoSize", &C::AutoSize, &C::SetAutoSize, true))
+          .Add(ValueProperty<C, bool>("Transparent", &C::Transparent, &C::SetTransparent, false));
   return table;
 }
 

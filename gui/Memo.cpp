@@ -91,10 +91,10 @@ const PropertyTable& TMemo::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ValueProperty<C, StringLines>("Lines.Strings", [](const C& c) { return c.Lines().Strings(); },
-                                             [](C& c, StringLines v) { c.Lines().SetStrings(v); }))
-          .Add(ValueProperty<C, bool>("ReadOnly", [](const C& c) { return c.ReadOnly(); },
-                                      [](C& c, bool v) { c.SetReadOnly(v); }, false));
+          .Add(ValueProperty<C, StringLines>(
+              "Lines.Strings", [](const C& c) { return c.Lines().Strings(); },
+              [](C& c, StringLines v) { c.Lines().SetStrings(v); }))
+          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false));
   return table;
 }
 

@@ -28,11 +28,9 @@ const PropertyTable& TMenuItem::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, std::string>("Caption", [](const C& c) { return c.Caption(); },
-                                             [](C& c, std::string v) { c.SetCaption(std::move(v)); }, std::string()))
-          .Add(ValueProperty<C, bool>("Enabled", [](const C& c) { return c.Enabled(); },
-                                      [](C& c, bool v) { c.SetEnabled(v); }, true))
-          .Add(EventProperty<C, TNotifyEvent>("OnClick", [](C& c, TNotifyEvent v) { c.SetOnClick(std::move(v)); }));
+          .Add(ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
+          .Add(ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
+          .Add(EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
   return table;
 }
 

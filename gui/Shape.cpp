@@ -1,7 +1,7 @@
 // Shapes with their brush and pen.
 #include "gui/Shape.h"
 
-#include "core/PropertyKinds.h"
+#include "gui/ControlProperties.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {
@@ -67,21 +67,22 @@ const PropertyTable& TShape::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TGraphicControl::Properties())
-          .Add(ColorProperty<C>("Brush.Color", [](const C& c) { return c.Brush().Color(); },
-                                [](C& c, TColor v) { c.Brush().SetColor(v); }, clWhite))
+          .Add(ColorProperty<C>(
+              "Brush.Color", [](const C& c) { return c.Brush().Color(); },
+              [](C& c, TColor v) { c.Brush().SetColor(v); }, clWhite))
           .Add(EnumProperty<C, TBrushStyle>(
               "Brush.Style", [](const C& c) { return c.Brush().Style(); },
               [](C& c, TBrushStyle v) { c.Brush().SetStyle(v); }, BrushStyleNames, bsSolid))
-          .Add(ColorProperty<C>("Pen.Color", [](const C& c) { return c.Pen().Color(); },
-                                [](C& c, TColor v) { c.Pen().SetColor(v); }, clBlack))
+          .Add(ColorProperty<C>(
+              "Pen.Color", [](const C& c) { return c.Pen().Color(); },
+              [](C& c, TColor v) { c.Pen().SetColor(v); }, clBlack))
           .Add(EnumProperty<C, TPenStyle>(
-              "Pen.Style", [](const C& c) { return c.Pen().Style(); }, [](C& c, TPenStyle v) { c.Pen().SetStyle(v); },
-              PenStyleNames, psSolid))
-          .Add(ValueProperty<C, std::int32_t>("Pen.Width", [](const C& c) { return c.Pen().Width(); },
-                                              [](C& c, std::int32_t v) { c.Pen().SetWidth(v); }, 1))
-          .Add(EnumProperty<C, TShapeType>(
-              "Shape", [](const C& c) { return c.Shape(); }, [](C& c, TShapeType v) { c.SetShape(v); }, ShapeNames,
-              stRectangle));
+              "Pen.Style", [](const C& c) { return c.Pen().Style(); },
+              [](C& c, TPenStyle v) { c.Pen().SetStyle(v); }, PenStyleNames, psSolid))
+          .Add(ValueProperty<C, std::int32_t>(
+              "Pen.Width", [](const C& c) { return c.Pen().Width(); },
+              [](C& c, std::int32_t v) { c.Pen().SetWidth(v); }, 1))
+          .Add(EnumProperty<C, TShapeType>("Shape", &C::Shape, &C::SetShape, ShapeNames, stRectangle));
   return table;
 }
 

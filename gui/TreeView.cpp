@@ -96,13 +96,10 @@ const PropertyTable& TTreeView::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ReferenceProperty<C, TImageList>("Images", [](const C& c) { return c.Images(); },
-                                                [](C& c, TImageList* v) { c.SetImages(v); }))
-          .Add(ValueProperty<C, std::int32_t>("Indent", [](const C& c) { return c.Indent(); },
-                                              [](C& c, std::int32_t v) { c.SetIndent(v); }, 19))
-          .Add(ValueProperty<C, bool>("ReadOnly", [](const C& c) { return c.ReadOnly(); },
-                                      [](C& c, bool v) { c.SetReadOnly(v); }, false))
-          .Add(EventProperty<C, TKeyEvent>("OnKeyDown", [](C& c, TKeyEvent v) { c.SetOnKeyDown(std::move(v)); }));
+          .Add(ReferenceProperty<C, TImageList>("Images", &C::Images, &C::SetImages))
+          .Add(ValueProperty<C, std::int32_t>("Indent", &C::Indent, &C::SetIndent, 19))
+          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
+          .Add(EventProperty<C, TKeyEvent>("OnKeyDown", &C::SetOnKeyDown));
   return table;
 }
 

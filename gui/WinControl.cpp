@@ -85,8 +85,7 @@ const PropertyTable& TWinControl::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TControl::Properties())
-          .Add(ValueProperty<C, std::int32_t>("TabOrder", [](const C& c) { return c.TabOrder(); },
-                                              [](C& c, std::int32_t v) { c.SetTabOrder(v); }))
+          .Add(ValueProperty<C, std::int32_t>("TabOrder", &C::TabOrder, &C::SetTabOrder))
           .Add(StoredOnlyProperty("TabStop"));
   return table;
 }

@@ -3,6 +3,7 @@
 
 #include "components/AboutComp/OnlyOne.h"
 #include "core/MemoryStream.h"
+#include "core/PropertyKinds.h"
 #include "core/StoredForm.h"
 #include "gui/Icon.h"
 #include "system/System.h"
@@ -25,7 +26,7 @@ const bool registered = (gui::RegisterComponentClass<TAboutComp>("TAboutComp"), 
 gui::PropertyInfo OwnedObject(std::string name) {
   gui::PropertyInfo info;
   info.write = [name](gui::TComponent&, const gui::StoredValue&, const gui::ReadContext&) {
-    throw gui::EReadError("Invalid property value for " + name);
+    throw gui::EStoredFormError("Invalid property value for " + name);
   };
   info.name = std::move(name);
   return info;
@@ -36,28 +37,27 @@ gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
   using Text = std::string;
   gui::PropertyTable table;
   table.Inherit(base)
-      .Add<T, Text>("TaraOras", &T::TaraOras, &T::SetTaraOras)
-      .Add<T, Text>("Adresa", &T::Adresa, &T::SetAdresa)
-      .Add<T, Text>("Telefon", &T::Telefon, &T::SetTelefon)
-      .Add<T, Text>("EMail", &T::EMail, &T::SetEMail)
-      .Add<T, Text>("Web", &T::Web, &T::SetWeb)
-      .Add<T, Text>("Product", &T::Product, &T::SetProduct)
-      .Add<T, Text>("Version", &T::Version, &T::SetVersion)
-      .Add<T, Text>("Copyright", &T::Copyright, &T::SetCopyright)
-      .Add<T, Text>("Comments", &T::Comments, &T::SetComments)
+      .Add(gui::ValueProperty<T, Text>("TaraOras", &T::TaraOras, &T::SetTaraOras))
+      .Add(gui::ValueProperty<T, Text>("Adresa", &T::Adresa, &T::SetAdresa))
+      .Add(gui::ValueProperty<T, Text>("Telefon", &T::Telefon, &T::SetTelefon))
+      .Add(gui::ValueProperty<T, Text>("EMail", &T::EMail, &T::SetEMail))
+      .Add(gui::ValueProperty<T, Text>("Web", &T::Web, &T::SetWeb))
+      .Add(gui::ValueProperty<T, Text>("Product", &T::Product, &T::SetProduct))
+      .Add(gui::ValueProperty<T, Text>("Version", &T::Version, &T::SetVersion))
+      .Add(gui::ValueProperty<T, Text>("Copyright", &T::Copyright, &T::SetCopyright))
+      .Add(gui::ValueProperty<T, Text>("Comments", &T::Comments, &T::SetComments))
       .Add(OwnedObject("StreamCript"))
-      .Add<T, Text>("StringCript", &T::StringCript, &T::SetStringCript)
-      .Add<T, Text>("FileCript", &T::FileCript, &T::SetFileCript)
-      .AddEnum<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
-                                  {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"})
-      .Add<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false)
-      .Add<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive)
+      .Add(gui::ValueProperty<T, Text>("StringCript", &T::StringCript, &T::SetStringCript))
+      .Add(gui::ValueProperty<T, Text>("FileCript", &T::FileCript, &T::SetFileCript))
+      .Add(gui::EnumProperty<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
+                                                {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"}))
+      .Add(gui::ValueProperty<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false))
+      .Add(gui::ValueProperty<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive))
       .Add(OwnedObject("TryIcon"))
-      .Add<T, Text>("TryIconToolTip", &T::TryIconToolTip, &T::SetTryIconToolTip)
-      .AddEvent<T, void(gui::TComponent*)>("TryIconOnClick", &T::SetTryIconOnClick)
-      .AddEvent<T, void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
-          "TryIconOnRightClick", &T::SetTryIconOnRightClick)
-      .Add<T, bool>("HideFromTaskBar", &T::HideFromTaskBar, &T::SetHideFromTaskBar);
+      .Add(gui::ValueProperty<T, Text>("TryIconToolTip", &T::TryIconToolTip, &T::SetTryIconToolTip))
+      .Add(gui::EventProperty<T, gui::TNotifyEvent>("TryIconOnClick", &T::SetTryIconOnClick))
+      .Add(gui::EventProperty<T, gui::TMouseEvent>("TryIconOnRightClick", &T::SetTryIconOnRightClick))
+      .Add(gui::ValueProperty<T, bool>("HideFromTaskBar", &T::HideFromTaskBar, &T::SetHideFromTaskBar));
   return table;
 }
 

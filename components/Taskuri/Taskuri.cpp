@@ -5,6 +5,7 @@
 #include <new>
 #include <string_view>
 
+#include "core/PropertyKinds.h"
 #include "core/StoredForm.h"
 #include "system/DecimalText.h"
 #include "system/Snapshot.h"
@@ -128,8 +129,10 @@ const gui::PropertyTable& TTaskuri::Properties() const {
   static const gui::PropertyTable table = [this] {
     gui::PropertyTable published;
     published.Inherit(TComponent::Properties());
-    published.Add<TTaskuri, std::int32_t>("Activa", &TTaskuri::Activa, &TTaskuri::SetActiva);
-    published.Add<TTaskuri, std::int32_t>("ProcActiv", &TTaskuri::ProcActiv, &TTaskuri::SetProcActiv);
+    published.Add(
+        gui::ValueProperty<TTaskuri, std::int32_t>("Activa", &TTaskuri::Activa, &TTaskuri::SetActiva));
+    published.Add(gui::ValueProperty<TTaskuri, std::int32_t>("ProcActiv", &TTaskuri::ProcActiv,
+                                                             &TTaskuri::SetProcActiv));
     return published;
   }();
   return table;

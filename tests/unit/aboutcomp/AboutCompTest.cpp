@@ -123,7 +123,8 @@ TEST(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
 TEST(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
   for (const char* owned : {"StreamCript", "TryIcon"}) {
     HostForm host;
-    EXPECT_THROW(gui::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})), gui::EReadError)
+    EXPECT_THROW(gui::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})),
+                 gui::EStoredFormError)
         << owned;
   }
 }

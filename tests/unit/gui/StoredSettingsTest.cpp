@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PropertyKinds.h"
 #include "core/StoredForm.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -28,8 +29,8 @@ class TRecorder : public TComponent {
   const PropertyTable& Properties() const override {
     static const PropertyTable table =
         PropertyTable()
-            .Add<TRecorder, std::int32_t>("First", &TRecorder::Zero, &TRecorder::SetFirst)
-            .Add<TRecorder, std::int32_t>("Second", &TRecorder::Zero, &TRecorder::SetSecond);
+            .Add(ValueProperty<TRecorder, std::int32_t>("First", &TRecorder::Zero, &TRecorder::SetFirst))
+            .Add(ValueProperty<TRecorder, std::int32_t>("Second", &TRecorder::Zero, &TRecorder::SetSecond));
     return table;
   }
 
@@ -57,7 +58,7 @@ TEST_F(StoredSettings, AppliesDeclaredOrderThenLoadsEveryComponentRootLast) {
 
 TEST_F(StoredSettings, UnknownPropertyStopsTheRead) {
   TRecorder root(nullptr);
-  EXPECT_THROW(ReadComponent(root, {"TRecorder", "Root", {{"Third", 3}}, {}}), EReadError);
+  EXPECT_THROW(ReadComponent(root, {"TRecorder", "Root", {{"Third", 3}}, {}}), EStoredFormError);
 }
 
 TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
