@@ -6,7 +6,8 @@
 #include <string>
 
 #include "gui/TreeView.h"
-#include "system/System.h"
+#include "system/Processes.h"
+#include "system/ToolHelp.h"
 
 namespace NodeKind {
 constexpr int Process = 1;

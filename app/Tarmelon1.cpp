@@ -80,7 +80,9 @@ void RegisterOwnedClasses() {
   gui::RegisterComponentClass<TAboutComp>("TAboutComp");
 }
 
-TForm1::TForm1(gui::TComponent* owner) : gui::TForm(owner) {
+TForm1::TForm1(gui::TComponent* owner, sys::IToolHelp& toolHelp, sys::IProcesses& processes,
+               sys::IWindowManager& windows, sys::IFiles& files)
+    : gui::TForm(owner), toolHelp_(toolHelp), processes_(processes), windows_(windows), files_(files) {
   RegisterOwnedClasses();
   PublishMethods();
   gui::ReadComponent(*this, StoredForm1());
@@ -181,8 +183,8 @@ void TForm1::BuildTree(const TaskTree& side) {
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 
-  sys::Snapshot snapshot(sys::Th32csSnapThread, 0);
-  sys::System().GetSystemTimeAsFileTime(&snapshotTaken_);
+  sys::Snapshot snapshot(toolHelp_, sys::Th32csSnapThread, 0);
+  processes_.GetSystemTimeAsFileTime(&snapshotTaken_);
   gui::TTreeNode* root = items.Add(nullptr, "Task");
   SetPicture(*root, RootPicture);
   sys::ThreadEntry entry{};
@@ -224,8 +226,8 @@ void TForm1::AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::Th
 
   // Every window of the thread is collected before the first one is examined.
   threadWindows_.Clear();
-  sys::System().EnumThreadWindows(entry.th32ThreadID, EnumHandles,
-                                  reinterpret_cast<std::intptr_t>(&threadWindows_));
+  windows_.EnumThreadWindows(entry.th32ThreadID, EnumHandles,
+                             reinterpret_cast<std::intptr_t>(&threadWindows_));
   for (const std::string& handleText : threadWindows_.Strings())
     AddWindow(side, process, thread, sys::ParseDecimal(handleText).value_or(0));
 }
@@ -251,16 +253,16 @@ void TForm1::AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTree
     gui::ShowMessage("eror1");
     return;
   }
-  sys::ISystem& system = sys::System();
   record->Handle = window;
   record->ClassName =
-      ReadWindowText([&](char* b, std::int32_t n) { return system.GetClassNameA(window, b, n); });
-  record->Text = ReadWindowText([&](char* b, std::int32_t n) { return system.GetWindowTextA(window, b, n); });
-  record->ID = static_cast<sys::Hwnd>(system.GetWindowLongA(window, sys::GwlHwndParent));
-  record->HandleParent = system.GetParent(window);
-  record->Visible = system.IsWindowVisible(window);
-  record->State = system.IsIconic(window) ? "Minimize" : "Show Normal";
-  record->Icon = system.GetClassLongA(window, sys::GclHIcon);
+      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetClassNameA(window, b, n); });
+  record->Text =
+      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetWindowTextA(window, b, n); });
+  record->ID = static_cast<sys::Hwnd>(windows_.GetWindowLongA(window, sys::GwlHwndParent));
+  record->HandleParent = windows_.GetParent(window);
+  record->Visible = windows_.IsWindowVisible(window);
+  record->State = windows_.IsIconic(window) ? "Minimize" : "Show Normal";
+  record->Icon = windows_.GetClassLongA(window, sys::GclHIcon);
 
   int picture = WindowPicture;
   if (side.marksPlainWindows && record->Visible == 1 && record->Icon == 0 && record->ID == 0)
@@ -279,7 +281,7 @@ void TForm1::AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTree
 
 int TForm1::AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon) {
   gui::TIcon copy;  // released once the picture list holds its own copy
-  copy.SetHandle(sys::System().CopyIcon(classIcon));
+  copy.SetHandle(windows_.CopyIcon(classIcon));
   return pictures.AddIcon(copy);
 }
 
@@ -342,18 +344,30 @@ void TForm1::ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TSh
   ListaTaskClick(Sender);
 }
 
-void TForm1::Tarmelon1Click(gui::TComponent*) { EndSelectedProcess(*ListaTask); }
-void TForm1::Handlefereastra1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask, {sys::SwShowNormal}); }
-void TForm1::Hide2Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask, {sys::SwMinimize}); }
-void TForm1::Hide3Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask, {sys::SwMinimize, sys::SwHide}); }
+void TForm1::Tarmelon1Click(gui::TComponent*) { EndSelectedProcess(processes_, *ListaTask); }
+void TForm1::Handlefereastra1Click(gui::TComponent*) {
+  ShowSelectedWindow(windows_, *ListaTask, {sys::SwShowNormal});
+}
+void TForm1::Hide2Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize}); }
+void TForm1::Hide3Click(gui::TComponent*) {
+  ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize, sys::SwHide});
+}
 
-void TForm1::Tarmelon2Click(gui::TComponent*) { EndSelectedProcess(*ListaTask1); }
-void TForm1::ShowNormal1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {sys::SwShowNormal}); }
-void TForm1::Minimize1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {sys::SwMinimize}); }
-void TForm1::Hide1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {sys::SwHide}); }
-void TForm1::Show1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {sys::SwShowNa}); }
-void TForm1::Showmin1Click(gui::TComponent*) { ShowSelectedWindow(*ListaTask1, {sys::SwShowMinNoActive}); }
+void TForm1::Tarmelon2Click(gui::TComponent*) { EndSelectedProcess(processes_, *ListaTask1); }
+void TForm1::ShowNormal1Click(gui::TComponent*) {
+  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNormal});
+}
+void TForm1::Minimize1Click(gui::TComponent*) {
+  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwMinimize});
+}
+void TForm1::Hide1Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwHide}); }
+void TForm1::Show1Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNa}); }
+void TForm1::Showmin1Click(gui::TComponent*) {
+  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowMinNoActive});
+}
 
-void TForm1::Button3Click(gui::TComponent*) { sys::ReplaceWholeFile("Taskuri.txt", TreeText(*ListaTask)); }
+void TForm1::Button3Click(gui::TComponent*) {
+  sys::ReplaceWholeFile(files_, "Taskuri.txt", TreeText(*ListaTask));
+}
 
 void TForm1::Button2Click(gui::TComponent*) { AboutComp1->ShowAbout(); }

@@ -15,13 +15,22 @@
 #include "gui/Memo.h"
 #include "gui/PopupMenu.h"
 #include "gui/TreeView.h"
+#include "system/Files.h"
+#include "system/Processes.h"
+#include "system/ToolHelp.h"
+#include "system/WindowManager.h"
 
 class TTaskuri;
 class TAboutComp;
 
 class TForm1 : public gui::TForm {
  public:
-  explicit TForm1(gui::TComponent* owner);
+  // The builds walk snapshots through toolHelp and ask windows through windows; the commands
+  // end processes through processes and set show states through windows; "Save" writes
+  // through files.
+  explicit TForm1(gui::TComponent* owner, sys::IToolHelp& toolHelp = sys::ToolHelp(),
+                  sys::IProcesses& processes = sys::Processes(),
+                  sys::IWindowManager& windows = sys::WindowManager(), sys::IFiles& files = sys::Files());
 
   // Published fields, in declaration order; the controls are owned by the form.
   gui::TPopupMenu* PopupMenu1 = nullptr;
@@ -107,6 +116,10 @@ class TForm1 : public gui::TForm {
   void AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread, sys::Hwnd window);
   int AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon);
 
+  sys::IToolHelp& toolHelp_;
+  sys::IProcesses& processes_;
+  sys::IWindowManager& windows_;
+  sys::IFiles& files_;
   gui::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;

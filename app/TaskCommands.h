@@ -6,6 +6,8 @@
 #include <initializer_list>
 
 #include "gui/TreeView.h"
+#include "system/Processes.h"
+#include "system/WindowManager.h"
 
 constexpr int EndedProcessPicture = 5;
 
@@ -13,7 +15,8 @@ constexpr int EndedProcessPicture = 5;
 // throws with the system's reason when it refuses, leaving the picture as it was. A process
 // that has ended is reported as such; one created after the node's snapshot reuses the id of
 // one that has ended, and is left alone.
-void EndSelectedProcess(gui::TTreeView& tree);
+void EndSelectedProcess(sys::IProcesses& processes, gui::TTreeView& tree);
 
 // Calls ShowWindow with each state in turn on the selected window node's window.
-void ShowSelectedWindow(const gui::TTreeView& tree, std::initializer_list<std::int32_t> states);
+void ShowSelectedWindow(sys::IWindowManager& windows, const gui::TTreeView& tree,
+                        std::initializer_list<std::int32_t> states);

@@ -36,13 +36,13 @@ void TMemoryStream::Clear() {
 }
 
 void TMemoryStream::LoadFromFile(const std::string& fileName) {
-  const std::string content = sys::ReadWholeFile(fileName);
+  const std::string content = sys::ReadWholeFile(*files_, fileName);
   bytes_.assign(content.begin(), content.end());
   position_ = std::min(position_, Size());
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const {
-  sys::ReplaceWholeFile(fileName, std::string(bytes_.begin(), bytes_.end()));
+  sys::ReplaceWholeFile(*files_, fileName, std::string(bytes_.begin(), bytes_.end()));
 }
 
 }  // namespace gui

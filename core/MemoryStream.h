@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "system/Files.h"
+
 namespace gui {
 
 class TMemoryStream {
  public:
+  explicit TMemoryStream(sys::IFiles& files = sys::Files()) : files_(&files) {}
+
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   // Cuts or zero-extends the buffer; the position stays within it.
   void SetSize(std::int64_t size);
@@ -29,6 +33,7 @@ class TMemoryStream {
   std::uint8_t* Memory() { return bytes_.data(); }
 
  private:
+  sys::IFiles* files_;  // what LoadFromFile and SaveToFile go through
   std::vector<std::uint8_t> bytes_;
   std::int64_t position_ = 0;
 };

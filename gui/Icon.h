@@ -1,7 +1,7 @@
 // Owns one icon handle and releases it at destruction.
 #pragma once
 
-#include "system/System.h"
+#include "system/Types.h"
 
 namespace gui {
 

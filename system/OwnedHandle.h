@@ -1,13 +1,13 @@
 // A kernel handle closed exactly once, by scope.
 #pragma once
 
-#include "system/System.h"
+#include "system/Kernel.h"
 
 namespace sys {
 
 class OwnedHandle {
  public:
-  explicit OwnedHandle(KernelHandle handle) : handle_(handle) {}
+  OwnedHandle(IKernel& kernel, KernelHandle handle) : kernel_(kernel), handle_(handle) {}
   ~OwnedHandle() { Close(); }
   OwnedHandle(const OwnedHandle&) = delete;
   OwnedHandle& operator=(const OwnedHandle&) = delete;
@@ -16,11 +16,12 @@ class OwnedHandle {
   [[nodiscard]] bool IsOpen() const { return handle_ != 0 && handle_ != InvalidHandleValue; }
   KernelHandle Get() const { return handle_; }
   void Close() {
-    if (IsOpen()) System().CloseHandle(handle_);
+    if (IsOpen()) kernel_.CloseHandle(handle_);
     handle_ = 0;
   }
 
  private:
+  IKernel& kernel_;
   KernelHandle handle_;
 };
 

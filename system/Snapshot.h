@@ -2,38 +2,39 @@
 // over it ends early.
 #pragma once
 
-#include "system/System.h"
+#include "system/ToolHelp.h"
 
 namespace sys {
 
 class Snapshot {
  public:
-  Snapshot(std::uint32_t flags, ProcessId process)
-      : handle_(System().CreateToolhelp32Snapshot(flags, process)) {}
+  Snapshot(IToolHelp& toolHelp, std::uint32_t flags, ProcessId process)
+      : toolHelp_(toolHelp), handle_(toolHelp.CreateToolhelp32Snapshot(flags, process)) {}
   ~Snapshot() { Close(); }
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
 
   // Each reads one entry into `entry`; false at the end, on failure or without a snapshot.
   [[nodiscard]] bool First(ThreadEntry& entry) {
-    return IsOpen() && System().Thread32First(handle_, &entry) != 0;
+    return IsOpen() && toolHelp_.Thread32First(handle_, &entry) != 0;
   }
   [[nodiscard]] bool Next(ThreadEntry& entry) {
-    return IsOpen() && System().Thread32Next(handle_, &entry) != 0;
+    return IsOpen() && toolHelp_.Thread32Next(handle_, &entry) != 0;
   }
 
   // After Next returned false: whether the walk stopped on a failure rather than at the end
   // of the snapshot. Asks the last error, so it must come before any other system call.
-  [[nodiscard]] bool CutShort() const { return IsOpen() && System().GetLastError() != ErrorNoMoreFiles; }
+  [[nodiscard]] bool CutShort() const { return IsOpen() && toolHelp_.GetLastError() != ErrorNoMoreFiles; }
 
   void Close() {
-    if (IsOpen()) System().CloseHandle(handle_);
+    if (IsOpen()) toolHelp_.CloseHandle(handle_);
     handle_ = InvalidHandleValue;
   }
 
  private:
   bool IsOpen() const { return handle_ != 0 && handle_ != InvalidHandleValue; }
 
+  IToolHelp& toolHelp_;
   KernelHandle handle_;
 };
 

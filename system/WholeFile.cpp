@@ -5,7 +5,6 @@
 #include <array>
 
 #include "system/OwnedHandle.h"
-#include "system/System.h"
 
 namespace sys {
 namespace {
@@ -13,14 +12,13 @@ namespace {
 constexpr std::uint32_t ChunkSize = 1u << 20;
 
 // What keeps `data` from being written whole, or nothing when it all went in.
-std::string WriteAll(KernelHandle file, const std::string& data) {
+std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
     const auto chunk = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() - done, ChunkSize));
     std::uint32_t written = 0;
-    if (!System().WriteFile(file, data.data() + done, chunk, &written))
-      return SystemErrorText(System().GetLastError());
-    if (written == 0) return SystemErrorText(ErrorDiskFull);
+    if (!files.WriteFile(file, data.data() + done, chunk, &written)) return LastErrorText(files);
+    if (written == 0) return SystemErrorText(files, ErrorDiskFull);
     done += written;
   }
   return {};
@@ -28,48 +26,49 @@ std::string WriteAll(KernelHandle file, const std::string& data) {
 
 }  // namespace
 
-std::string SystemErrorText(std::uint32_t code) {
+std::string SystemErrorText(IKernel& kernel, std::uint32_t code) {
   std::array<char, 512> buffer{};
-  const std::uint32_t length = System().FormatMessageA(code, buffer.data(), buffer.size() - 1);
+  const std::uint32_t length = kernel.FormatMessageA(code, buffer.data(), buffer.size() - 1);
   std::string text(buffer.data(), std::min<std::size_t>(length, buffer.size() - 1));
   while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
   if (text.empty()) text = "System error " + std::to_string(code) + ".";
   return text;
 }
 
-std::string ReadWholeFile(const std::string& name) {
+std::string LastErrorText(IKernel& kernel) { return SystemErrorText(kernel, kernel.GetLastError()); }
+
+std::string ReadWholeFile(IFiles& files, const std::string& name) {
   OwnedHandle file(
-      System().CreateFileA(name.c_str(), GenericRead, FileShareRead, OpenExisting, FileAttributeNormal));
-  if (!file.IsOpen())
-    throw EFOpenError("Cannot open file " + name + ". " + SystemErrorText(System().GetLastError()));
+      files, files.CreateFileA(name.c_str(), GenericRead, FileShareRead, OpenExisting, FileAttributeNormal));
+  if (!file.IsOpen()) throw EFOpenError("Cannot open file " + name + ". " + LastErrorText(files));
   std::string content;
   std::array<char, 65536> buffer{};
   for (;;) {
     std::uint32_t read = 0;
-    if (!System().ReadFile(file.Get(), buffer.data(), buffer.size(), &read))
-      throw EReadError("Cannot read file " + name + ": " + SystemErrorText(System().GetLastError()));
+    if (!files.ReadFile(file.Get(), buffer.data(), buffer.size(), &read))
+      throw EReadError("Cannot read file " + name + ": " + LastErrorText(files));
     if (read == 0) return content;
     content.append(buffer.data(), read);
   }
 }
 
-void ReplaceWholeFile(const std::string& name, const std::string& bytes) {
+void ReplaceWholeFile(IFiles& files, const std::string& name, const std::string& bytes) {
   // A read-only file cannot be created anew; not every system refuses to rename over one.
-  const std::uint32_t attributes = System().GetFileAttributesA(name.c_str());
+  const std::uint32_t attributes = files.GetFileAttributesA(name.c_str());
   if (attributes != InvalidFileAttributes && (attributes & FileAttributeReadonly))
     throw EFCreateError("Cannot create file " + name);
   const std::string fresh = name + ".new";
-  OwnedHandle file(
-      System().CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways, FileAttributeNormal));
+  OwnedHandle file(files, files.CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways,
+                                            FileAttributeNormal));
   if (!file.IsOpen()) throw EFCreateError("Cannot create file " + name);
-  const std::string failure = WriteAll(file.Get(), bytes);
+  const std::string failure = WriteAll(files, file.Get(), bytes);
   file.Close();
   if (!failure.empty()) {
-    System().DeleteFileA(fresh.c_str());
+    files.DeleteFileA(fresh.c_str());
     throw EWriteError("Cannot write file " + name + ": " + failure);
   }
-  if (!System().MoveFileExA(fresh.c_str(), name.c_str(), MovefileReplaceExisting | MovefileWriteThrough)) {
-    System().DeleteFileA(fresh.c_str());
+  if (!files.MoveFileExA(fresh.c_str(), name.c_str(), MovefileReplaceExisting | MovefileWriteThrough)) {
+    files.DeleteFileA(fresh.c_str());
     throw EFCreateError("Cannot create file " + name);
   }
 }

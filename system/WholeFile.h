@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "system/Files.h"
+
 namespace sys {
 
 class EFileError : public std::runtime_error {
@@ -30,13 +32,15 @@ class EReadError : public EFileError {
 };
 
 // The system's text for an error code, without its line end: "Access is denied."
-std::string SystemErrorText(std::uint32_t code);
+std::string SystemErrorText(IKernel& kernel, std::uint32_t code);
+// The text of the last error, asked of the system before anything else is.
+std::string LastErrorText(IKernel& kernel);
 
 // Throws EFOpenError "Cannot open file <name>. <reason>" or EReadError.
-std::string ReadWholeFile(const std::string& name);
+std::string ReadWholeFile(IFiles& files, const std::string& name);
 
 // Throws EFCreateError "Cannot create file <name>" when the file cannot be created or put in
 // place, EWriteError naming the failure when a write fails or stores fewer bytes than asked.
-void ReplaceWholeFile(const std::string& name, const std::string& bytes);
+void ReplaceWholeFile(IFiles& files, const std::string& name, const std::string& bytes);
 
 }  // namespace sys

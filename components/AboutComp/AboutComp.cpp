@@ -6,7 +6,6 @@
 #include "core/PropertyKinds.h"
 #include "core/StoredForm.h"
 #include "gui/Icon.h"
-#include "system/System.h"
 
 std::array<char, 32> OnlyOneAtomName{};
 
@@ -63,15 +62,18 @@ gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
 
 // Gives back the reference that the guard took on the atom named in OnlyOneAtomName. Both
 // calls may fail; teardown goes on regardless.
-void ReleaseOnlyOneAtom() {
-  sys::ISystem& system = sys::System();
-  if (const sys::Atom atom = system.GlobalFindAtomA(OnlyOneAtomName.data())) system.GlobalDeleteAtom(atom);
+void ReleaseOnlyOneAtom(sys::IAtoms& atoms) {
+  if (const sys::Atom atom = atoms.GlobalFindAtomA(OnlyOneAtomName.data())) atoms.GlobalDeleteAtom(atom);
 }
 
 }  // namespace
 
-TAboutComp::TAboutComp(gui::TComponent* AOwner)
+TAboutComp::TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows, sys::IAtoms& atoms,
+                       sys::IShell& shell, sys::IFiles& files)
     : gui::TComponent(AOwner),
+      windows_(windows),
+      atoms_(atoms),
+      shell_(shell),
       TaraOras_(kMakerTaraOras),
       Adresa_(kMakerAdresa),
       Telefon_(kMakerTelefon),
@@ -79,12 +81,12 @@ TAboutComp::TAboutComp(gui::TComponent* AOwner)
       Web_(kMakerWeb),
       Version_("1.0"),
       Copyright_(kMakerCopyright),
-      StreamCript_(std::make_unique<gui::TMemoryStream>()),
+      StreamCript_(std::make_unique<gui::TMemoryStream>(files)),
       TryIcon_(std::make_unique<gui::TIcon>()) {}
 
 TAboutComp::~TAboutComp() {
   StreamCript_.reset();
-  if (!Designing() && OnlyOne_) ReleaseOnlyOneAtom();
+  if (!Designing() && OnlyOne_) ReleaseOnlyOneAtom(atoms_);
   if (!Designing() && TryIconActive_) {
     TryIconDelete();
     TryIconWindow_.Release();
@@ -94,7 +96,7 @@ TAboutComp::~TAboutComp() {
 
 void TAboutComp::Loaded() {
   gui::TComponent::Loaded();
-  if (!Designing() && OnlyOne_) OnlyOneCheck();
+  if (!Designing() && OnlyOne_) OnlyOneCheck(windows_, atoms_);
 }
 
 const gui::PropertyTable& TAboutComp::Properties() const {

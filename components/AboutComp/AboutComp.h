@@ -12,7 +12,10 @@
 #include "components/AboutComp/UtilityWindowHandle.h"
 #include "core/Component.h"
 #include "gui/Events.h"
-#include "system/System.h"
+#include "system/Atoms.h"
+#include "system/Files.h"
+#include "system/Shell.h"
+#include "system/WindowManager.h"
 
 namespace gui {
 class TIcon;
@@ -25,8 +28,12 @@ extern std::array<char, 32> OnlyOneAtomName;
 
 class TAboutComp : public gui::TComponent {
  public:
-  // Create: the construction values go straight into the fields, with no side effects.
-  explicit TAboutComp(gui::TComponent* AOwner);
+  // Create: the construction values go straight into the fields, with no side effects. The
+  // notification icon works through windows and shell, the guard through windows and atoms,
+  // the scrambler's file through files.
+  explicit TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows = sys::WindowManager(),
+                      sys::IAtoms& atoms = sys::Atoms(), sys::IShell& shell = sys::Shell(),
+                      sys::IFiles& files = sys::Files());
   // Destroy: the stream, the guard's atom reference, the notification icon, the icon object.
   ~TAboutComp() override;
   // Runs the single-instance guard when OnlyOne is set outside the designer.
@@ -111,6 +118,9 @@ class TAboutComp : public gui::TComponent {
   void ScrambleFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
   void PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
 
+  sys::IWindowManager& windows_;
+  sys::IAtoms& atoms_;
+  sys::IShell& shell_;
   std::string TaraOras_;
   std::string Adresa_;
   std::string Telefon_;

@@ -19,22 +19,22 @@ void WriteAtomName(const std::string& title) {
   std::snprintf(OnlyOneAtomName.data(), OnlyOneAtomName.size(), "OnlyOne%.20s", title.c_str());
 }
 
-void BringForward(sys::ISystem& system, sys::Hwnd window) {
-  if (system.IsIconic(window))
-    system.ShowWindow(window, sys::SwRestore);
+void BringForward(sys::IWindowManager& windows, sys::Hwnd window) {
+  if (windows.IsIconic(window))
+    windows.ShowWindow(window, sys::SwRestore);
   else
-    system.BringWindowToTop(window);
+    windows.BringWindowToTop(window);
 }
 
 // The atom exists, so another copy ran. A copy that is running has a window with the title:
 // it is brought forward and this copy ends. Without one, the atom is a reference left behind
 // by a copy that ended without its teardown (it was killed); this copy takes its title back
 // and runs as the first one, or no copy could ever start again.
-void MeetOtherCopy(sys::ISystem& system, gui::TApplication& application) {
+void MeetOtherCopy(sys::IWindowManager& windows, gui::TApplication& application) {
   const std::string title = application.Title();
   application.SetTitle(EndingCaption);
-  if (const sys::Hwnd other = system.FindWindowA(nullptr, title.c_str())) {
-    BringForward(system, other);
+  if (const sys::Hwnd other = windows.FindWindowA(nullptr, title.c_str())) {
+    BringForward(windows, other);
     application.Terminate();
   } else {
     application.SetTitle(title);
@@ -43,10 +43,9 @@ void MeetOtherCopy(sys::ISystem& system, gui::TApplication& application) {
 
 }  // namespace
 
-void OnlyOneCheck() {
-  sys::ISystem& system = sys::System();
+void OnlyOneCheck(sys::IWindowManager& windows, sys::IAtoms& atoms) {
   gui::TApplication& application = *gui::Application;
   WriteAtomName(application.Title());
-  if (system.GlobalFindAtomA(OnlyOneAtomName.data())) MeetOtherCopy(system, application);
-  system.GlobalAddAtomA(OnlyOneAtomName.data());
+  if (atoms.GlobalFindAtomA(OnlyOneAtomName.data())) MeetOtherCopy(windows, application);
+  atoms.GlobalAddAtomA(OnlyOneAtomName.data());
 }

@@ -66,7 +66,7 @@ void TAboutComp::SetHideFromTaskBar(bool value) {
   HideFromTaskBar_ = value;
   if (Designing()) return;
   const std::uint32_t style = value ? sys::WsExToolWindow : sys::WsExControlParent;
-  sys::System().SetWindowLongA(ApplicationWindow(), sys::GwlExStyle, static_cast<std::int32_t>(style));
+  windows_.SetWindowLongA(ApplicationWindow(), sys::GwlExStyle, static_cast<std::int32_t>(style));
 }
 
 void TAboutComp::TryIconFill() {
@@ -85,26 +85,25 @@ void TAboutComp::TryIconFill() {
 // again once the message loop runs gives it the one loaded since.
 void TAboutComp::TryIconAdd() {
   TryIconFill();
-  sys::ISystem& system = sys::System();
-  system.Shell_NotifyIconA(sys::NimAdd, &TryIconData_);
-  if (TryIconToolTip_.empty()) system.PostMessageA(TryIconWindow_.Handle(), TryIconRefresh, 0, 0);
+  shell_.Shell_NotifyIconA(sys::NimAdd, &TryIconData_);
+  if (TryIconToolTip_.empty()) windows_.PostMessageA(TryIconWindow_.Handle(), TryIconRefresh, 0, 0);
 }
 
 // Inside the designer TryIconActive is only stored and no icon exists to change.
 void TAboutComp::TryIconModify() {
   TryIconFill();
-  if (TryIconActive_ && !Designing()) sys::System().Shell_NotifyIconA(sys::NimModify, &TryIconData_);
+  if (TryIconActive_ && !Designing()) shell_.Shell_NotifyIconA(sys::NimModify, &TryIconData_);
 }
 
 // The record as it was last filled names the icon to remove.
-void TAboutComp::TryIconDelete() { sys::System().Shell_NotifyIconA(sys::NimDelete, &TryIconData_); }
+void TAboutComp::TryIconDelete() { shell_.Shell_NotifyIconA(sys::NimDelete, &TryIconData_); }
 
 std::intptr_t TAboutComp::TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (msg) {
     case sys::WmActivateApp:
       // Becoming active and becoming inactive alike: the application window stays hidden.
       if (Designing() || !TryIconActive_) break;
-      sys::System().ShowWindow(ApplicationWindow(), sys::SwHide);
+      windows_.ShowWindow(ApplicationWindow(), sys::SwHide);
       return 0;
     case TryIconRefresh:
       SetTryIconToolTip(TryIconToolTip_);
@@ -115,7 +114,7 @@ std::intptr_t TAboutComp::TryIconWndProc(std::uint32_t msg, std::uintptr_t wPara
     default:
       break;
   }
-  return sys::System().DefWindowProcA(TryIconWindow_.Handle(), msg, wParam, lParam);
+  return windows_.DefWindowProcA(TryIconWindow_.Handle(), msg, wParam, lParam);
 }
 
 // The shell passes the mouse message over the icon in LParam.
@@ -123,12 +122,12 @@ void TAboutComp::TryIconMouse(std::intptr_t mouseMessage) {
   switch (mouseMessage) {
     case sys::WmLButtonUp:
       if (TryIconOnClick_) TryIconOnClick_(this);
-      sys::System().ShowWindow(ApplicationWindow(), sys::SwShowNormal);
+      windows_.ShowWindow(ApplicationWindow(), sys::SwShowNormal);
       break;
     case sys::WmRButtonUp:
       if (TryIconOnRightClick_) {
         sys::Point cursor{};
-        sys::System().GetCursorPos(&cursor);
+        windows_.GetCursorPos(&cursor);
         TryIconOnRightClick_(this, gui::mbRight, gui::TShiftState{}, cursor.x, cursor.y);
       }
       break;

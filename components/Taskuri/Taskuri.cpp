@@ -24,15 +24,15 @@ constexpr char kAppWindowMarker[] = "ok";
 
 using Context = TTaskuri::EnumContext;
 
-void RecordAppWindow(sys::ISystem& system, sys::Hwnd window, Context& context) {
-  const bool minimised = system.IsIconic(window) != 0;
-  if (minimised) system.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
+void RecordAppWindow(sys::IWindowManager& windows, sys::Hwnd window, Context& context) {
+  const bool minimised = windows.IsIconic(window) != 0;
+  if (minimised) windows.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
   auto record = std::make_unique<FereastraCurenta>();
   std::memcpy(record->ClassName, kAppWindowMarker, sizeof kAppWindowMarker);
-  system.GetWindowTextA(window, record->Text, kFieldSize);
-  const bool active = context.found == 0 && system.GetForegroundWindow() == window && !minimised;
+  windows.GetWindowTextA(window, record->Text, kFieldSize);
+  const bool active = context.found == 0 && windows.GetForegroundWindow() == window && !minimised;
   record->Foreground = active ? 1 : 0;
-  record->Icon = system.GetClassLongA(window, sys::GclHIcon);
+  record->Icon = windows.GetClassLongA(window, sys::GclHIcon);
   record->Handle = window;
   record->AppWindow = 1;
   record->Proces = context.process;
@@ -42,15 +42,15 @@ void RecordAppWindow(sys::ISystem& system, sys::Hwnd window, Context& context) {
 
 // Only a visible, not minimised dialog box counts among the windows that are not
 // application windows.
-void RecordDialog(sys::ISystem& system, sys::Hwnd window, bool visible, Context& context) {
-  if (!visible || system.IsIconic(window)) return;
+void RecordDialog(sys::IWindowManager& windows, sys::Hwnd window, bool visible, Context& context) {
+  if (!visible || windows.IsIconic(window)) return;
   char className[kFieldSize] = {};
-  if (!system.GetClassNameA(window, className, kFieldSize)) return;
+  if (!windows.GetClassNameA(window, className, kFieldSize)) return;
   if (std::string_view(className, strnlen(className, sizeof className)).find(kDialogClass) == std::string_view::npos)
     return;
   auto record = std::make_unique<FereastraCurenta>();
   std::memcpy(record->ClassName, className, sizeof className);
-  system.GetWindowTextA(window, record->Text, kFieldSize);
+  windows.GetWindowTextA(window, record->Text, kFieldSize);
   record->Handle = window;
   record->Proces = context.process;
   context.list->push_back(std::move(record));
@@ -59,10 +59,11 @@ void RecordDialog(sys::ISystem& system, sys::Hwnd window, bool visible, Context&
 
 }  // namespace
 
-TTaskuri::TTaskuri(gui::TComponent* owner) : gui::TComponent(owner) {}
+TTaskuri::TTaskuri(gui::TComponent* owner, sys::IToolHelp& toolHelp, sys::IWindowManager& windows)
+    : gui::TComponent(owner), toolHelp_(toolHelp), windows_(windows) {}
 
 bool TTaskuri::CitesteTaskuri(int Mode) {
-  sys::Snapshot snapshot(sys::Th32csSnapThread, 0);
+  sys::Snapshot snapshot(toolHelp_, sys::Th32csSnapThread, 0);
   sys::ThreadEntry entry{};
   entry.dwSize = sizeof entry;
   const bool any = snapshot.First(entry);
@@ -89,9 +90,9 @@ void TTaskuri::PrepareLists(int mode) {
 
 void TTaskuri::ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread) {
   const std::size_t recorded = ferestreCurente_.size();
-  EnumContext context{&ferestreCurente_, entry.th32OwnerProcessID, 0};
-  sys::System().EnumThreadWindows(entry.th32ThreadID, &TTaskuri::EnumFerestre,
-                                  reinterpret_cast<std::intptr_t>(&context));
+  EnumContext context{&windows_, &ferestreCurente_, entry.th32OwnerProcessID, 0};
+  windows_.EnumThreadWindows(entry.th32ThreadID, &TTaskuri::EnumFerestre,
+                             reinterpret_cast<std::intptr_t>(&context));
   if (context.found != 0) {
     activa_ = context.found;
     procActiv_ = entry.th32OwnerProcessID;
@@ -104,20 +105,20 @@ void TTaskuri::ReadNewThread(const sys::ThreadEntry& entry, const std::string& t
 
 sys::Bool TTaskuri::EnumFerestre(sys::Hwnd window, std::intptr_t context) noexcept {
   Context& enumeration = *reinterpret_cast<Context*>(context);
-  sys::ISystem& system = sys::System();
+  sys::IWindowManager& windows = *enumeration.windows;
   std::uintptr_t answer = 0;
-  if (!system.SendMessageTimeoutA(window, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, kProbeTimeout, &answer))
+  if (!windows.SendMessageTimeoutA(window, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, kProbeTimeout, &answer))
     return 1;
   // All three are asked of every window.
-  const bool visible = system.IsWindowVisible(window) != 0;
-  const bool owned = system.GetWindowLongA(window, sys::GwlHwndParent) != 0;
-  const auto exStyle = static_cast<std::uint32_t>(system.GetWindowLongA(window, sys::GwlExStyle));
+  const bool visible = windows.IsWindowVisible(window) != 0;
+  const bool owned = windows.GetWindowLongA(window, sys::GwlHwndParent) != 0;
+  const auto exStyle = static_cast<std::uint32_t>(windows.GetWindowLongA(window, sys::GwlExStyle));
   const bool appWindow = visible && !owned && !(exStyle & sys::WsExToolWindow);
   try {
     if (appWindow)
-      RecordAppWindow(system, window, enumeration);
+      RecordAppWindow(windows, window, enumeration);
     else
-      RecordDialog(system, window, visible, enumeration);
+      RecordDialog(windows, window, visible, enumeration);
   } catch (const std::bad_alloc&) {
     // No memory for the record: this window is skipped, the enumeration goes on.
   }

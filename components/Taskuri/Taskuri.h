@@ -8,7 +8,8 @@
 
 #include "core/Component.h"
 #include "core/StringList.h"
-#include "system/System.h"
+#include "system/ToolHelp.h"
+#include "system/WindowManager.h"
 
 // One recorded window, laid out as the system's fixed-size fields.
 struct FereastraCurenta {
@@ -25,7 +26,9 @@ using FereastraList = std::vector<std::unique_ptr<FereastraCurenta>>;
 
 class TTaskuri : public gui::TComponent {
  public:
-  explicit TTaskuri(gui::TComponent* owner);
+  // Walks thread snapshots through toolHelp and asks windows through windows.
+  explicit TTaskuri(gui::TComponent* owner, sys::IToolHelp& toolHelp = sys::ToolHelp(),
+                    sys::IWindowManager& windows = sys::WindowManager());
 
   // Takes one snapshot in mode 0 or 1 (any other mode only walks it). False when the walk
   // was cut short by a failure; what was collected until then stays.
@@ -33,6 +36,7 @@ class TTaskuri : public gui::TComponent {
 
   // What EnumFerestre works on while it enumerates one thread's windows.
   struct EnumContext {
+    sys::IWindowManager* windows;
     FereastraList* list;
     std::uint32_t process;
     sys::Hwnd found;  // the thread's active window so far; 0 at the start of each thread
@@ -61,6 +65,8 @@ class TTaskuri : public gui::TComponent {
   void PrepareLists(int mode);
   void ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread);
 
+  sys::IToolHelp& toolHelp_;
+  sys::IWindowManager& windows_;
   // Declared in the order they are created.
   gui::TStringList taskuriInitiale_;
   gui::TStringList taskuriCurente_;

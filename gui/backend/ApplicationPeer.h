@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "system/System.h"
+#include "system/Types.h"
 
 namespace gui {
 

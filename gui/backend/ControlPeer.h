@@ -7,7 +7,7 @@
 
 #include "gui/FontData.h"
 #include "gui/Types.h"
-#include "system/System.h"
+#include "system/Types.h"
 
 namespace gui {
 

@@ -1,7 +1,7 @@
 // The native side of an image list of masked pictures of one size.
 #pragma once
 
-#include "system/System.h"
+#include "system/Types.h"
 
 namespace gui {
 

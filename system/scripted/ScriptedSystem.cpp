@@ -8,15 +8,7 @@
 namespace sys {
 namespace {
 
-const char* const kCallNames[] = {
-    "CreateToolhelp32Snapshot", "Thread32First", "Thread32Next", "CloseHandle", "OpenProcess",
-    "TerminateProcess", "GetProcessTimes", "GetSystemTimeAsFileTime", "GetLastError",
-    "GlobalFindAtomA", "GlobalAddAtomA", "GlobalDeleteAtom", "CreateFileA", "ReadFile", "WriteFile",
-    "MoveFileExA", "DeleteFileA", "GetFileAttributesA", "FormatMessageA", "EnumThreadWindows",
-    "SendMessageTimeoutA", "IsWindowVisible", "IsIconic", "GetWindowLongA", "SetWindowLongA",
-    "GetWindowTextA", "GetClassNameA", "GetClassLongA", "GetParent", "GetForegroundWindow",
-    "CopyIcon", "ShowWindow", "SetWindowPos", "BringWindowToTop", "FindWindowA", "PostMessageA",
-    "GetCursorPos", "DefWindowProcA", "Shell_NotifyIconA"};
+const char* const kCallNames[] = {SYS_SYSTEM_CALLS(SYS_CALL_NAME)};
 
 constexpr std::uint32_t kProcessQueryInformation = 0x0400;
 constexpr Atom kNoAtom = 0;

@@ -62,7 +62,7 @@ TEST_F(OnlyOneTest, TheAtomNameTakesTheFirstTwentyCharactersOfTheTitle) {
   for (const Row& row : rows) {
     application.SetTitle(row.title);
     backend.ClearTrace();
-    OnlyOneCheck();
+    OnlyOneCheck(system, system);
     EXPECT_STREQ(OnlyOneAtomName.data(), row.atom.c_str()) << row.title;
     EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(" + Quoted(row.atom) + ")"}) << row.title;
     EXPECT_EQ(system.CallsNamed("GlobalAddAtomA"), Texts{"GlobalAddAtomA(" + Quoted(row.atom) + ")"}) << row.title;
@@ -113,7 +113,7 @@ TEST_F(OnlyOneTest, TheSearchUsesTheWholeTitleAndTheAtomOnlyItsFirstTwentyCharac
   system.GlobalAddAtomA(("OnlyOne" + title.substr(0, 20)).c_str());
   system.AddWindow(OtherCopy, 2).title = title;
   backend.ClearTrace();
-  OnlyOneCheck();
+  OnlyOneCheck(system, system);
   EXPECT_EQ(system.CallsNamed("FindWindowA"), Texts{"FindWindowA(null, " + Quoted(title) + ")"});
   EXPECT_TRUE(application.Terminated());
 }
@@ -139,12 +139,12 @@ TEST_F(OnlyOneTest, AnAtomLeftBehindWithoutAWindowLetsThisCopyRun) {
 // atom is shared, but only a window with this copy's whole title ends it.
 TEST_F(OnlyOneTest, TitlesSharingTwentyCharactersShareTheAtom) {
   application.SetTitle("Tarmelon Task Viewer A");
-  OnlyOneCheck();
+  OnlyOneCheck(system, system);
   EXPECT_STREQ(OnlyOneAtomName.data(), "OnlyOneTarmelon Task Viewer");
   system.AddWindow(OtherCopy, 2).title = "Tarmelon Task Viewer B";
   application.SetTitle("Tarmelon Task Viewer B");
   backend.ClearTrace();
-  OnlyOneCheck();
+  OnlyOneCheck(system, system);
   EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(\"OnlyOneTarmelon Task Viewer\")"});
   EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon Task Viewer"), 2);
   EXPECT_TRUE(application.Terminated());

@@ -21,7 +21,7 @@ class ScriptedSystemTest : public ::testing::Test {
 
   std::vector<sys::ThreadId> WalkThreads() {
     std::vector<sys::ThreadId> ids;
-    sys::Snapshot snapshot(sys::Th32csSnapThread, 0);
+    sys::Snapshot snapshot(system, sys::Th32csSnapThread, 0);
     sys::ThreadEntry entry{};
     entry.dwSize = sizeof entry;
     for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) ids.push_back(entry.th32ThreadID);

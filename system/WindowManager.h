@@ -1,0 +1,85 @@
+// Windows of any program: enumerating and querying them, changing their show state, place and
+// styles, and the messages and cursor that a hidden utility window works with.
+#pragma once
+
+#include <cstdint>
+
+#include "system/Calls.h"
+#include "system/Types.h"
+
+namespace sys {
+
+// Messages and flags
+constexpr std::uint32_t WmNull = 0x0000;
+constexpr std::uint32_t WmActivateApp = 0x001C;
+constexpr std::uint32_t WmUser = 0x0400;
+constexpr std::uint32_t WmLButtonUp = 0x0202;
+constexpr std::uint32_t WmRButtonUp = 0x0205;
+constexpr std::uint32_t SmtoAbortIfHung = 0x0002;
+constexpr std::int32_t GwlHwndParent = -8;
+constexpr std::int32_t GwlExStyle = -20;
+constexpr std::int32_t GclHIcon = -14;
+constexpr std::uint32_t WsExToolWindow = 0x00000080;
+constexpr std::uint32_t WsExControlParent = 0x00010000;
+constexpr Hwnd HwndBottom = 1;
+constexpr std::uint32_t SwpNoActivate = 0x0010;
+
+// Show states
+constexpr std::int32_t SwHide = 0;
+constexpr std::int32_t SwShowNormal = 1;
+constexpr std::int32_t SwMinimize = 6;
+constexpr std::int32_t SwShowMinNoActive = 7;
+constexpr std::int32_t SwShowNa = 8;
+constexpr std::int32_t SwRestore = 9;
+
+struct Point {
+  std::int32_t x;
+  std::int32_t y;
+};
+
+// Called once per window by EnumThreadWindows; returning 0 stops the enumeration.
+using EnumWindowsCallback = Bool (*)(Hwnd window, std::intptr_t context);
+
+#define SYS_WINDOW_CALLS(X)                                                                                \
+  X(Bool, EnumThreadWindows, (ThreadId thread, EnumWindowsCallback callback, std::intptr_t context),       \
+    (thread, callback, context))                                                                           \
+  X(std::intptr_t, SendMessageTimeoutA,                                                                    \
+    (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam, std::uint32_t flags, \
+     std::uint32_t timeout, std::uintptr_t * result),                                                      \
+    (window, message, wParam, lParam, flags, timeout, result))                                             \
+  X(Bool, IsWindowVisible, (Hwnd window), (window))                                                        \
+  X(Bool, IsIconic, (Hwnd window), (window))                                                               \
+  X(std::int32_t, GetWindowLongA, (Hwnd window, std::int32_t index), (window, index))                      \
+  X(std::int32_t, SetWindowLongA, (Hwnd window, std::int32_t index, std::int32_t value),                   \
+    (window, index, value))                                                                                \
+  X(std::int32_t, GetWindowTextA, (Hwnd window, char* buffer, std::int32_t size), (window, buffer, size))  \
+  X(std::int32_t, GetClassNameA, (Hwnd window, char* buffer, std::int32_t size), (window, buffer, size))   \
+  X(std::uint32_t, GetClassLongA, (Hwnd window, std::int32_t index), (window, index))                      \
+  X(Hwnd, GetParent, (Hwnd window), (window))                                                              \
+  X(Hwnd, GetForegroundWindow, (), ())                                                                     \
+  X(Hicon, CopyIcon, (Hicon icon), (icon))                                                                 \
+  X(Bool, ShowWindow, (Hwnd window, std::int32_t command), (window, command))                              \
+  X(Bool, SetWindowPos,                                                                                    \
+    (Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,      \
+     std::uint32_t flags),                                                                                 \
+    (window, insertAfter, x, y, cx, cy, flags))                                                            \
+  X(Bool, BringWindowToTop, (Hwnd window), (window))                                                       \
+  X(Hwnd, FindWindowA, (const char* className, const char* windowName), (className, windowName))           \
+  X(Bool, PostMessageA, (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam), \
+    (window, message, wParam, lParam))                                                                     \
+  X(Bool, GetCursorPos, (Point * point), (point))                                                          \
+  X(std::intptr_t, DefWindowProcA,                                                                         \
+    (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam),                     \
+    (window, message, wParam, lParam))
+
+class IWindowManager {
+ public:
+  SYS_WINDOW_CALLS(SYS_DECLARE_CALL)
+
+ protected:
+  ~IWindowManager() = default;
+};
+
+IWindowManager& WindowManager();  // the process-wide system's
+
+}  // namespace sys
