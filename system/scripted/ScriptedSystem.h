@@ -149,6 +149,9 @@ class ScriptedSystem final : public ISystem {
   const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }
 
+  // Every call of the system, each role's in a file of its own: ScriptedSystem.cpp (kernel
+  // handles, the last error, ToolHelp), ScriptedProcesses.cpp, ScriptedFiles.cpp (with
+  // FormatMessageA's texts), ScriptedWindows.cpp, ScriptedAtoms.cpp and ScriptedShell.cpp.
   SYS_SYSTEM_CALLS(SYS_OVERRIDE_CALL)
 
  private:

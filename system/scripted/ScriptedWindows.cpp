@@ -1,5 +1,5 @@
-// The scripted system's user32 and shell32 calls: window queries and changes answered from the
-// window model, where a destroyed window answers 0 and empty texts as the real system does.
+// The scripted system's window manager: window queries and changes answered from the window
+// model, where a destroyed window answers 0 and empty texts as the real system does.
 #include <algorithm>
 
 #include "system/scripted/ScriptedSystem.h"
@@ -212,18 +212,6 @@ std::intptr_t ScriptedSystem::DefWindowProcA(Hwnd window, std::uint32_t message,
                                              std::intptr_t lParam) {
   (void)Enter("DefWindowProcA", window, window, message, wParam, lParam);
   return 0;
-}
-
-Bool ScriptedSystem::Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) {
-  if (Enter("Shell_NotifyIconA", message, message)) return 0;
-  if (!data) return Failed(ErrorInvalidParameter);
-  notifyCalls_.push_back(NotifyIconCall{message, *data});
-  const std::pair<Hwnd, std::uint32_t> icon{data->hWnd, data->uID};
-  const bool shown = notifyIcons_.count(icon) != 0;
-  if (message == NimAdd ? shown : !shown) return Failed(ErrorGenFailure);  // add once, then change or remove
-  if (message == NimAdd) notifyIcons_.insert(icon);
-  if (message == NimDelete) notifyIcons_.erase(icon);
-  return 1;
 }
 
 }  // namespace sys

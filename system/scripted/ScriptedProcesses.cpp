@@ -1,0 +1,70 @@
+// The scripted system's processes: opening, ending and dating them; an ended process takes its
+// threads and destroys their windows.
+#include <algorithm>
+
+#include "system/scripted/ScriptedSystem.h"
+
+namespace sys {
+namespace {
+
+constexpr std::uint32_t kProcessQueryInformation = 0x0400;
+
+}  // namespace
+
+KernelHandle ScriptedSystem::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
+  if (Enter("OpenProcess", process, access, inherit, process)) return 0;
+  const auto found = processes_.find(process);
+  if (found == processes_.end() || !(found->second.running || found->second.objectRemains))
+    return Failed(ErrorInvalidParameter);
+  KernelObject object;
+  object.process = process;
+  object.access = access;
+  return OpenHandle(std::move(object));
+}
+
+void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
+  ScriptedProcess& process = processes_.at(id);
+  process.running = false;
+  process.exitCode = exitCode;
+  process.exit = {now_.dwLowDateTime | 1, now_.dwHighDateTime};  // never the 0 of a running process
+  for (auto& [handle, window] : windows_) {
+    const bool ownThread = std::any_of(threads_.begin(), threads_.end(), [&](const ScriptedThread& thread) {
+      return thread.id == window.thread && thread.process == id;
+    });
+    if (ownThread) window.destroyed = true;
+  }
+  threads_.erase(std::remove_if(threads_.begin(), threads_.end(),
+                                [id](const ScriptedThread& thread) { return thread.process == id; }),
+                 threads_.end());
+}
+
+Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCode) {
+  if (Enter("TerminateProcess", process, process, exitCode)) return 0;
+  const KernelObject* object = FindHandle(process);
+  if (!object || !object->process) return Failed(ErrorInvalidHandle);
+  if (!(object->access & ProcessTerminate)) return Failed(ErrorAccessDenied);
+  if (processes_.at(*object->process).running) EndProcess(*object->process, exitCode);
+  return 1;
+}
+
+Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit,
+                                     FileTime* kernel, FileTime* user) {
+  if (Enter("GetProcessTimes", process, process)) return 0;
+  const KernelObject* object = FindHandle(process);
+  if (!object || !object->process) return Failed(ErrorInvalidHandle);
+  if (!(object->access & (ProcessQueryLimitedInformation | kProcessQueryInformation)))
+    return Failed(ErrorAccessDenied);
+  if (!creation || !exit || !kernel || !user) return Failed(ErrorInvalidParameter);
+  const ScriptedProcess& found = processes_.at(*object->process);
+  *creation = found.creation;
+  *exit = found.running ? FileTime{} : found.exit;
+  *kernel = *user = FileTime{};
+  return 1;
+}
+
+void ScriptedSystem::GetSystemTimeAsFileTime(FileTime* now) {
+  (void)Enter("GetSystemTimeAsFileTime", std::nullopt);
+  *now = now_;
+}
+
+}  // namespace sys
