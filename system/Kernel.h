@@ -26,7 +26,4 @@ class IKernel {
   ~IKernel() = default;
 };
 
-// The process-wide system's share of it (see system/System.h).
-IKernel& Kernel();
-
 }  // namespace sys

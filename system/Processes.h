@@ -14,14 +14,14 @@ struct FileTime {
   std::uint32_t dwHighDateTime;
 };
 
-#define SYS_PROCESS_CALLS(X)                                                                          \
-  X(KernelHandle, OpenProcess, (std::uint32_t access, Bool inherit, ProcessId process),               \
-    (access, inherit, process))                                                                       \
-  X(Bool, TerminateProcess, (KernelHandle process, std::uint32_t exitCode), (process, exitCode))      \
-  X(Bool, GetProcessTimes,                                                                            \
-    (KernelHandle process, FileTime * creation, FileTime * exit, FileTime * kernel, FileTime * user), \
-    (process, creation, exit, kernel, user))                                                          \
-  X(void, GetSystemTimeAsFileTime, (FileTime * now), (now))
+#define SYS_PROCESS_CALLS(X)                                                                      \
+  X(KernelHandle, OpenProcess, (std::uint32_t access, Bool inherit, ProcessId process),           \
+    (access, inherit, process))                                                                   \
+  X(Bool, TerminateProcess, (KernelHandle process, std::uint32_t exitCode), (process, exitCode))  \
+  X(Bool, GetProcessTimes,                                                                        \
+    (KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel, FileTime* user), \
+    (process, creation, exit, kernel, user))                                                      \
+  X(void, GetSystemTimeAsFileTime, (FileTime* now), (now))
 
 class IProcesses : public virtual IKernel {
  public:

@@ -25,8 +25,8 @@ struct NotifyIconData {
 };
 static_assert(sizeof(NotifyIconData) == 88, "the first form of the notification record");
 
-#define SYS_SHELL_CALLS(X) \
-  X(Bool, Shell_NotifyIconA, (std::uint32_t message, NotifyIconData * data), (message, data))
+#define SYS_SHELL_CALLS(X)                                                                   \
+  X(Bool, Shell_NotifyIconA, (std::uint32_t message, NotifyIconData* data), (message, data))
 
 class IShell {
  public:

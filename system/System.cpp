@@ -32,7 +32,6 @@ ISystem& System() {
 
 void UseSystem(ISystem& system) { chosen = &system; }
 
-IKernel& Kernel() { return System(); }
 IToolHelp& ToolHelp() { return System(); }
 IProcesses& Processes() { return System(); }
 IFiles& Files() { return System(); }

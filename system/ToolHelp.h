@@ -21,8 +21,8 @@ static_assert(sizeof(ThreadEntry) == 28, "the thread entry is seven 32-bit field
 
 #define SYS_TOOLHELP_CALLS(X)                                                                           \
   X(KernelHandle, CreateToolhelp32Snapshot, (std::uint32_t flags, ProcessId process), (flags, process)) \
-  X(Bool, Thread32First, (KernelHandle snapshot, ThreadEntry * entry), (snapshot, entry))               \
-  X(Bool, Thread32Next, (KernelHandle snapshot, ThreadEntry * entry), (snapshot, entry))
+  X(Bool, Thread32First, (KernelHandle snapshot, ThreadEntry* entry), (snapshot, entry))                \
+  X(Bool, Thread32Next, (KernelHandle snapshot, ThreadEntry* entry), (snapshot, entry))
 
 class IToolHelp : public virtual IKernel {
  public:

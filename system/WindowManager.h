@@ -67,7 +67,7 @@ using EnumWindowsCallback = Bool (*)(Hwnd window, std::intptr_t context);
   X(Hwnd, FindWindowA, (const char* className, const char* windowName), (className, windowName))           \
   X(Bool, PostMessageA, (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam), \
     (window, message, wParam, lParam))                                                                     \
-  X(Bool, GetCursorPos, (Point * point), (point))                                                          \
+  X(Bool, GetCursorPos, (Point* point), (point))                                                           \
   X(std::intptr_t, DefWindowProcA,                                                                         \
     (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam),                     \
     (window, message, wParam, lParam))
