@@ -1,10 +1,8 @@
 // The main window: its construction from the stored settings and the two task-tree builds.
 #include "app/Tarmelon1.h"
 
-#include <array>
-#include <new>
-
-#include "app/DetailsPane.h"
+#include "app/DetailLines.h"
+#include "app/NodePictures.h"
 #include "app/TaskCommands.h"
 #include "app/Tarmelon1Form.h"
 #include "app/TreeText.h"
@@ -13,36 +11,13 @@
 #include "gui/Icon.h"
 #include "gui/MessageBox.h"
 #include "system/DecimalText.h"
-#include "system/Snapshot.h"
 #include "system/WholeFile.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int RootPicture = 0;
-constexpr int ProcessPicture = 1;
-constexpr int ThreadPicture = 2;
-constexpr int PlainWindowPicture = 3;
-constexpr int WindowPicture = 4;
-constexpr int BasePictureCount = 6;  // 0 to 5, the ended-process marker included
-
 constexpr int FixedWidth = 444;
-constexpr std::int32_t TextBufferSize = 30;
-
-void SetPicture(gui::TTreeNode& node, int picture) {
-  node.SetImageIndex(picture);
-  node.SetSelectedIndex(picture);
-}
-
-// The text a query writes into a zeroed buffer of 30 bytes, up to its first NUL.
-template <class Query>
-std::string ReadWindowText(Query query) {
-  std::array<char, TextBufferSize> buffer{};
-  query(buffer.data(), TextBufferSize);
-  buffer.back() = '\0';
-  return buffer.data();
-}
 
 // A build under way: the tree's drawing suspended and its button disabled, both undone
 // however the build ends, so that an error escaping it leaves the window usable.
@@ -66,15 +41,9 @@ class BuildInProgress {
 
 }  // namespace
 
-// Collects a thread's windows as the unsigned decimal text of their handles.
-sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
-  reinterpret_cast<gui::TStringList*>(list)->Add(sys::DecimalText(window));
-  return 1;
-}
-
-// The non-visual components the stored form creates by class name. Registering them here,
-// rather than from their own units, keeps a linker that drops unreferenced units from
-// leaving them out.
+// The non-visual components the stored form creates by class name. The host registers the
+// classes its form names: a registration made by a component's own unit, in a static
+// library, would be left out by the linker wherever nothing else in that unit is used.
 void RegisterOwnedClasses() {
   gui::RegisterComponentClass<TTaskuri>("TTaskuri");
   gui::RegisterComponentClass<TAboutComp>("TAboutComp");
@@ -163,11 +132,17 @@ void TForm1::BindFields() {
 }
 
 TForm1::TaskTree TForm1::LeftTree() const {
-  return {ListaTask, ImageList1, ImageList2, Button4, false, false};
+  return {
+      ListaTask, ImageList1, ImageList2, Button4, BaselineThreads::Listed, PlainWindows::LikeOtherWindows};
 }
 
 TForm1::TaskTree TForm1::RightTree() const {
-  return {ListaTask1, ImageList3, ImageList4, Button1, true, true};
+  return {ListaTask1,
+          ImageList3,
+          ImageList4,
+          Button1,
+          BaselineThreads::LeftOutWhileOnly,
+          PlainWindows::MarkedApart};
 }
 
 void TForm1::Button4Click(gui::TComponent*) {
@@ -178,24 +153,22 @@ void TForm1::Button4Click(gui::TComponent*) {
 void TForm1::Button1Click(gui::TComponent*) { BuildTree(RightTree()); }
 
 void TForm1::BuildTree(const TaskTree& side) {
-  gui::TTreeNodes& items = side.tree->Items();
-  const BuildInProgress build(items, *side.button);
+  const BuildInProgress build(side.tree->Items(), *side.button);
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 
-  sys::Snapshot snapshot(toolHelp_, sys::Th32csSnapThread, 0);
-  processes_.GetSystemTimeAsFileTime(&snapshotTaken_);
-  gui::TTreeNode* root = items.Add(nullptr, "Task");
-  SetPicture(*root, RootPicture);
-  sys::ThreadEntry entry{};
-  entry.dwSize = sizeof(sys::ThreadEntry);
-  for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) AddThread(side, root, entry);
-  snapshot.Close();
+  TaskReader reader(
+      toolHelp_, processes_, windows_, *records_,
+      [this, &side](const sys::ThreadEntry& entry) { return LeavesOut(side, entry); },
+      [](const std::string& message) { gui::ShowMessage(message); });
+  TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, processNodes_,
+                          reader.SnapshotTaken());
+  while (std::optional<ThreadRead> thread = reader.Next()) builder.Add(std::move(*thread));
 }
 
 void TForm1::RefillPictures(const TaskTree& side) {
   side.pictures->Clear();
-  for (int index = 0; index < BasePictureCount; ++index) {
+  for (int index = 0; index < NodePicture::BaseCount; ++index) {
     gui::TIcon picture;
     side.sourcePictures->GetIcon(index, picture);
     side.pictures->AddIcon(picture);
@@ -206,108 +179,25 @@ void TForm1::DeleteAllNodes(gui::TTreeView& tree) {
   while (gui::TTreeNode* first = tree.Items().GetFirstNode()) StergeNodurile(first);
 }
 
-void TForm1::AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::ThreadEntry& entry) {
-  const std::string threadText = sys::DecimalText(entry.th32ThreadID);
-  if (side.leavesOutBaseline && only->Checked() && Taskuri1->TaskuriInitiale().Contains(threadText)) return;
-
-  std::unique_ptr<ThreadRecord> record;
-  try {
-    record = records_->NewThreadRecord(entry);
-  } catch (const std::bad_alloc&) {
-    gui::ShowMessage("eror0");
-    return;
-  }
-  gui::TTreeNode* process = CautNod(root, sys::DecimalText(entry.th32OwnerProcessID));
-  if (!process) process = AddProcessNode(*side.tree, root, entry.th32OwnerProcessID);
-
-  gui::TTreeNode* thread = side.tree->Items().AddChildObject(process, threadText, std::move(record));
-  SetPicture(*thread, ThreadPicture);
-  thread->SetStateIndex(NodeKind::Thread);
-
-  // Every window of the thread is collected before the first one is examined.
-  threadWindows_.Clear();
-  windows_.EnumThreadWindows(entry.th32ThreadID, EnumHandles,
-                             reinterpret_cast<std::intptr_t>(&threadWindows_));
-  for (const std::string& handleText : threadWindows_.Strings())
-    AddWindow(side, process, thread, sys::ParseDecimal(handleText).value_or(0));
-}
-
-gui::TTreeNode* TForm1::AddProcessNode(gui::TTreeView& tree, gui::TTreeNode* root, sys::ProcessId process) {
-  auto record = std::make_unique<Myprocessw>();
-  record->Proces = process;
-  record->Text = "System";
-  record->SnapshotTime = snapshotTaken_;
-  gui::TTreeNode* node = tree.Items().AddChildObject(root, "System", std::move(record));
-  SetPicture(*node, ProcessPicture);
-  node->SetStateIndex(NodeKind::Process);
-  processNodes_[root].emplace(process, node);
-  return node;
-}
-
-void TForm1::AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread,
-                       sys::Hwnd window) {
-  std::unique_ptr<MyWindW> record;
-  try {
-    record = records_->NewWindowRecord();
-  } catch (const std::bad_alloc&) {
-    gui::ShowMessage("eror1");
-    return;
-  }
-  record->Handle = window;
-  record->ClassName =
-      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetClassNameA(window, b, n); });
-  record->Text =
-      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetWindowTextA(window, b, n); });
-  record->ID = static_cast<sys::Hwnd>(windows_.GetWindowLongA(window, sys::GwlHwndParent));
-  record->HandleParent = windows_.GetParent(window);
-  record->Visible = windows_.IsWindowVisible(window);
-  record->State = windows_.IsIconic(window) ? "Minimize" : "Show Normal";
-  record->Icon = windows_.GetClassLongA(window, sys::GclHIcon);
-
-  int picture = WindowPicture;
-  if (side.marksPlainWindows && record->Visible == 1 && record->Icon == 0 && record->ID == 0)
-    picture = PlainWindowPicture;
-  const std::string name = record->Text.empty() ? record->ClassName : record->Text;
-  if (record->Icon != 0) {
-    picture = AddClassIcon(*side.pictures, record->Icon);
-    SetPicture(*process, picture);
-    static_cast<Myprocessw*>(process->Data())->Text = name;
-    process->SetText(name);
-  }
-  gui::TTreeNode* node = side.tree->Items().AddChildObject(thread, name, std::move(record));
-  SetPicture(*node, picture);
-  node->SetStateIndex(NodeKind::Window);
-}
-
-int TForm1::AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon) {
-  gui::TIcon copy;  // released once the picture list holds its own copy
-  copy.SetHandle(windows_.CopyIcon(classIcon));
-  return pictures.AddIcon(copy);
+// Asked per thread, so that unticking "Only" while a build shows a message box counts from
+// the next thread on.
+bool TForm1::LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const {
+  return side.baselineThreads == BaselineThreads::LeftOutWhileOnly && only->Checked() &&
+         Taskuri1->TaskuriInitiale().Contains(sys::DecimalText(entry.th32ThreadID));
 }
 
 gui::TTreeNode* TForm1::CautNod(gui::TTreeNode* Node, const std::string& Text) {
   const std::optional<sys::ProcessId> process = sys::ParseDecimal(Text);
-  const auto underNode = processNodes_.find(Node);
-  if (!process || underNode == processNodes_.end()) return nullptr;
-  const auto found = underNode->second.find(*process);
-  return found == underNode->second.end() ? nullptr : found->second;
+  return process ? processNodes_.Find(Node, *process) : nullptr;
 }
 
 void TForm1::StergeNodurile(gui::TTreeNode* Node) {
-  for (gui::TTreeNode* child = Node->getFirstChild(); child;) {
-    gui::TTreeNode* next = child->getNextSibling();
+  for (gui::TTreeNode* child = Node->GetFirstChild(); child;) {
+    gui::TTreeNode* next = child->GetNextSibling();
     StergeNodurile(child);
     child = next;
   }
-  processNodes_.erase(Node);
-  if (Node->StateIndex() == NodeKind::Process) {
-    const auto underParent = processNodes_.find(Node->Parent());
-    if (underParent != processNodes_.end()) {
-      const auto* record = static_cast<const Myprocessw*>(Node->Data());
-      const auto entry = underParent->second.find(record->Proces);
-      if (entry != underParent->second.end() && entry->second == Node) underParent->second.erase(entry);
-    }
-  }
+  processNodes_.Forget(*Node);
   Node->ReleaseData();
   Node->Delete();
 }

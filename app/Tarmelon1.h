@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <string>
 
 #include "app/NodeRecords.h"
-#include "core/StringList.h"
+#include "app/ProcessNodes.h"
+#include "app/TaskTreeBuilder.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
 #include "gui/Form.h"
@@ -93,14 +93,17 @@ class TForm1 : public gui::TForm {
   void SetRecordFactory(RecordFactory& factory) { records_ = &factory; }
 
  private:
+  // Whether a build leaves out the threads of the baseline while "Only" is ticked.
+  enum class BaselineThreads { Listed, LeftOutWhileOnly };
+
   // One of the two trees with the controls that its build works on.
   struct TaskTree {
     gui::TTreeView* tree;
     gui::TImageList* pictures;
     gui::TImageList* sourcePictures;
     gui::TButton* button;
-    bool leavesOutBaseline;  // "Last Task" skips the baseline's threads while "Only" is ticked
-    bool marksPlainWindows;  // picture 3 for a visible unowned window without class icon
+    BaselineThreads baselineThreads;
+    PlainWindows plainWindows;
   };
 
   void PublishMethods();
@@ -111,10 +114,7 @@ class TForm1 : public gui::TForm {
   void BuildTree(const TaskTree& side);
   void RefillPictures(const TaskTree& side);
   void DeleteAllNodes(gui::TTreeView& tree);
-  void AddThread(const TaskTree& side, gui::TTreeNode* root, const sys::ThreadEntry& entry);
-  gui::TTreeNode* AddProcessNode(gui::TTreeView& tree, gui::TTreeNode* root, sys::ProcessId process);
-  void AddWindow(const TaskTree& side, gui::TTreeNode* process, gui::TTreeNode* thread, sys::Hwnd window);
-  int AddClassIcon(gui::TImageList& pictures, sys::Hicon classIcon);
+  bool LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const;
 
   sys::IToolHelp& toolHelp_;
   sys::IProcesses& processes_;
@@ -123,11 +123,7 @@ class TForm1 : public gui::TForm {
   gui::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
-  sys::FileTime snapshotTaken_{};   // of the build under way
-  gui::TStringList threadWindows_;  // the windows of the thread being added, as handle texts
-  // The process nodes under each root by process id, so that finding one does not scan.
-  std::unordered_map<const gui::TTreeNode*, std::unordered_map<sys::ProcessId, gui::TTreeNode*>>
-      processNodes_;
+  ProcessNodes processNodes_;  // of both trees
 };
 
 extern TForm1* Form1;

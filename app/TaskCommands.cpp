@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/NodePictures.h"
 #include "app/NodeRecords.h"
 #include "system/DecimalText.h"
 #include "system/OwnedHandle.h"
@@ -47,7 +48,7 @@ void EndSelectedProcess(sys::IProcesses& processes, gui::TTreeView& tree) {
   if (!node || node->StateIndex() != NodeKind::Process || !node->Data()) return;
   EndProcess(processes, static_cast<const Myprocessw&>(*node->Data()));
   // The selected picture stays, so the marker shows once another node is selected.
-  node->SetImageIndex(EndedProcessPicture);
+  node->SetImageIndex(NodePicture::EndedProcess);
 }
 
 void ShowSelectedWindow(sys::IWindowManager& windows, const gui::TTreeView& tree,

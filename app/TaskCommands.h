@@ -9,8 +9,6 @@
 #include "system/Processes.h"
 #include "system/WindowManager.h"
 
-constexpr int EndedProcessPicture = 5;
-
 // Marks the node with the ended-process picture once the system has taken the termination;
 // throws with the system's reason when it refuses, leaving the picture as it was. A process
 // that has ended is reported as such; one created after the node's snapshot reuses the id of

@@ -38,10 +38,10 @@ class TTreeNode {
 
   // nullptr for a top-level node.
   TTreeNode* Parent() const;
-  TTreeNode* getFirstChild() const { return firstChild_; }
+  TTreeNode* GetFirstChild() const { return firstChild_; }
   TTreeNode* GetLastChild() const { return lastChild_; }
-  TTreeNode* getNextSibling() const { return next_; }
-  TTreeNode* getPrevSibling() const { return previous_; }
+  TTreeNode* GetNextSibling() const { return next_; }
+  TTreeNode* GetPrevSibling() const { return previous_; }
   // The next node in tree order: first child, else next sibling, else an ancestor's next sibling.
   TTreeNode* GetNext() const;
   bool HasChildren() const { return firstChild_ != nullptr; }

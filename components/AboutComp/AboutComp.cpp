@@ -19,8 +19,6 @@ constexpr const char* kMakerEMail = "office@example.invalid";
 constexpr const char* kMakerWeb = "www.example.invalid";
 constexpr const char* kMakerCopyright = "Copyright (c) Brantic srl";
 
-const bool registered = (gui::RegisterComponentClass<TAboutComp>("TAboutComp"), true);
-
 // The stream and the icon are objects the component owns; a stored form cannot set them.
 gui::PropertyInfo OwnedObject(std::string name) {
   gui::PropertyInfo info;

@@ -12,10 +12,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (gui::RegisterComponentClass<TTaskuri>("TTaskuri"), true);
-
-constexpr std::int32_t kFieldSize = static_cast<std::int32_t>(sizeof(FereastraCurenta::Text));
-static_assert(sizeof(FereastraCurenta::ClassName) == sizeof(FereastraCurenta::Text), "both texts are 30 bytes");
+constexpr std::int32_t kFieldSize = sys::WindowTextSize;
 
 // A hung window answers nothing; 50 ms is all a snapshot waits for one.
 constexpr std::uint32_t kProbeTimeout = 50;

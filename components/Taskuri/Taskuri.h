@@ -10,11 +10,12 @@
 #include "core/StringList.h"
 #include "system/ToolHelp.h"
 #include "system/WindowManager.h"
+#include "system/WindowText.h"
 
 // One recorded window, laid out as the system's fixed-size fields.
 struct FereastraCurenta {
-  char Text[30];       // the title, at most 29 characters, NUL-padded
-  char ClassName[30];  // a dialog box's class name; "ok" for an application window
+  char Text[sys::WindowTextSize];       // the title, NUL-padded
+  char ClassName[sys::WindowTextSize];  // a dialog box's class name; "ok" for an application window
   sys::Hicon Icon;     // an application window's class icon, else 0
   sys::Hwnd Handle;
   std::int32_t Foreground;  // 1: taken as its thread's active window

@@ -24,7 +24,7 @@ const gui::StoredComponent& StoredGuardHostForm() {
 }  // namespace
 
 TGuardHostForm::TGuardHostForm(gui::TComponent* owner) : gui::TForm(owner) {
-  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a linker may drop a unit only the form names
+  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
   gui::ReadComponent(*this, StoredGuardHostForm());
   Notice = &gui::FindOwned<gui::TLabel>(*this, "Notice");
   AboutComp1 = &gui::FindOwned<TAboutComp>(*this, "AboutComp1");

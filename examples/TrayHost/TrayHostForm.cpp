@@ -55,7 +55,7 @@ TTrayHostForm::TTrayHostForm(gui::TComponent* owner) : gui::TForm(owner) {
       });
   methods_.Publish<void(gui::TComponent*)>("IconShownClick",
                                            [this](gui::TComponent* sender) { IconShownClick(sender); });
-  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a linker may drop a unit only the form names
+  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
   gui::ReadComponent(*this, StoredTrayHostForm());
   Events = &gui::FindOwned<gui::TMemo>(*this, "Events");
   IconShown = &gui::FindOwned<gui::TCheckBox>(*this, "IconShown");

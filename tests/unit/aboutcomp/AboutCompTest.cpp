@@ -72,6 +72,7 @@ TEST(AboutCompProperties, HoldTheirConstructionValues) {
 class HostForm : public gui::TComponent {
  public:
   HostForm() : gui::TComponent(nullptr) {
+    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
     methods_.Publish<void(gui::TComponent*)>("IconClick", [this](gui::TComponent* sender) { clicked = sender; });
     methods_.Publish<void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
         "IconRightClick",

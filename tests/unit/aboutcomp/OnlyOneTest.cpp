@@ -30,6 +30,7 @@ class OnlyOneTest : public shelltest::ShellTest {
     host->SetDesigning(designing);
     std::vector<gui::StoredProperty> settings;
     if (onlyOne) settings.push_back({"OnlyOne", true});
+    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
     gui::ReadComponent(*host, {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", settings, {}},
                                                          {"TAboutComp", "AboutComp2", {}, {}}}});
     return host;

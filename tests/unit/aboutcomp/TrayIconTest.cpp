@@ -289,6 +289,7 @@ TEST_F(TrayIconTest, AWindowLeftInTheDesignerPassesActivationToTheDefaultProcedu
 class TrayHostForm : public gui::TComponent {
  public:
   TrayHostForm() : gui::TComponent(nullptr) {
+    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
     methods_.Publish<void(gui::TComponent*)>("IconClick", [this](gui::TComponent*) { ++clicks; });
   }
   const gui::MethodTable& Methods() const override { return methods_; }

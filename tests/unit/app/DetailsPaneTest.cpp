@@ -23,9 +23,9 @@ class DetailsPane : public FormFixture {
     FirstTask();
   }
   gui::TTreeNode* Root() { return form->ListaTask->Items().GetFirstNode(); }
-  gui::TTreeNode* Process() { return Root()->getFirstChild(); }
-  gui::TTreeNode* Thread() { return Process()->getFirstChild(); }
-  gui::TTreeNode* Window() { return Thread()->getFirstChild(); }
+  gui::TTreeNode* Process() { return Root()->GetFirstChild(); }
+  gui::TTreeNode* Thread() { return Process()->GetFirstChild(); }
+  gui::TTreeNode* Window() { return Thread()->GetFirstChild(); }
   std::vector<std::string> Left() { return form->Descriere->Lines().Strings(); }
   std::vector<std::string> Right() { return form->Descriere1->Lines().Strings(); }
 };
@@ -78,7 +78,7 @@ TEST_F(DetailsPane, EachTreeWritesOnlyItsOwnMemo) {
   LastTask();  // nothing new: the right tree is the root alone
   system.AddThread(77, 78, 1);
   LastTask();
-  Backend().ClickNode(*form->ListaTask1, form->ListaTask1->Items().GetFirstNode()->getFirstChild());
+  Backend().ClickNode(*form->ListaTask1, form->ListaTask1->Items().GetFirstNode()->GetFirstChild());
   EXPECT_THAT(Right(), ElementsAre("Proces : 78"));
   EXPECT_THAT(Left(), ElementsAre("Descriere"));
   Backend().ClickNode(*form->ListaTask, Process());

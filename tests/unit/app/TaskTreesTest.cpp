@@ -52,7 +52,7 @@ TEST_P(WindowPictures, EachTreeGivesTheWindowItsPicture) {
                                                   "2 20 [2/2/2]",
                                                   "3 " + name + " [" + std::to_string(c.leftPicture) + "/" +
                                                       std::to_string(c.leftPicture) + "/4]"));
-  const gui::TTreeNode* rightWindow = NodeWithText(*form->ListaTask1, "20")->getFirstChild();
+  const gui::TTreeNode* rightWindow = NodeWithText(*form->ListaTask1, "20")->GetFirstChild();
   ASSERT_NE(rightWindow, nullptr);
   EXPECT_EQ(rightWindow->ImageIndex(), c.rightPicture) << c.kind;
   EXPECT_EQ(rightWindow->SelectedIndex(), c.rightPicture) << c.kind;
@@ -95,7 +95,7 @@ TEST_F(TaskTrees, ProcessTakesNameAndIconOfItsLastIconedWindow) {
 
   FirstTask();
 
-  const gui::TTreeNode* process = form->ListaTask->Items().GetFirstNode()->getFirstChild();
+  const gui::TTreeNode* process = form->ListaTask->Items().GetFirstNode()->GetFirstChild();
   EXPECT_EQ(process->Text(), "Second");
   EXPECT_EQ(static_cast<const Myprocessw*>(process->Data())->Text, "Second");
   EXPECT_EQ(process->ImageIndex(), 7);
@@ -117,7 +117,7 @@ TEST_F(TaskTrees, WindowRecordHoldsWhatTheSnapshotSaw) {
   FirstTask();
 
   const auto* record =
-      static_cast<const MyWindW*>(NodeWithText(*form->ListaTask, "20")->getFirstChild()->Data());
+      static_cast<const MyWindW*>(NodeWithText(*form->ListaTask, "20")->GetFirstChild()->Data());
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->ClassName, "AVeryLongWindowClassNameOfMor");
   EXPECT_EQ(record->Text, "A title that is much longer t");
@@ -161,7 +161,7 @@ TEST_F(TaskTrees, IdentifiersWithTheTopBitSetAreUnsignedTextAndFoundAgain) {
   EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]",
                                                   "2 2147483649 [2/2/2]", "2 2147483650 [2/2/2]"));
   gui::TTreeNode* root = form->ListaTask->Items().GetFirstNode();
-  EXPECT_EQ(form->CautNod(root, "4294967280"), root->getFirstChild());
+  EXPECT_EQ(form->CautNod(root, "4294967280"), root->GetFirstChild());
   EXPECT_EQ(form->CautNod(root, "4294967281"), nullptr);
   EXPECT_TRUE(form->Taskuri1->TaskuriInitiale().Contains("2147483649"));
 
@@ -200,7 +200,7 @@ TEST_F(TaskTrees, AWindowGoneBeforeItIsExaminedStillGetsANode) {
   window.vanishAfterCalls = 0;
   FirstTask();
 
-  const gui::TTreeNode* node = NodeWithText(*form->ListaTask, "20")->getFirstChild();
+  const gui::TTreeNode* node = NodeWithText(*form->ListaTask, "20")->GetFirstChild();
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(Row(*node), "3  [4/4/4]");
   const auto* record = static_cast<const MyWindW*>(node->Data());

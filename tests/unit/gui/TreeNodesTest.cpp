@@ -50,8 +50,8 @@ TEST_F(TreeNodes, KeepTheOrderTheyWereAddedIn) {
   EXPECT_EQ(root->Count(), 2);
   EXPECT_EQ(first->Parent(), root);
   EXPECT_EQ(root->Parent(), nullptr);
-  EXPECT_EQ(first->getNextSibling()->Text(), "B");
-  EXPECT_EQ(root->GetLastChild()->getPrevSibling(), first);
+  EXPECT_EQ(first->GetNextSibling()->Text(), "B");
+  EXPECT_EQ(root->GetLastChild()->GetPrevSibling(), first);
 }
 
 TEST_F(TreeNodes, DeleteTakesTheSubtreeAndItsRecords) {
@@ -66,8 +66,8 @@ TEST_F(TreeNodes, DeleteTakesTheSubtreeAndItsRecords) {
   process->Delete();
   EXPECT_EQ(records, 1);
   EXPECT_EQ(items.Count(), 2);
-  EXPECT_EQ(root->getFirstChild(), other);
-  EXPECT_EQ(other->getPrevSibling(), nullptr);
+  EXPECT_EQ(root->GetFirstChild(), other);
+  EXPECT_EQ(other->GetPrevSibling(), nullptr);
   EXPECT_EQ(tree.Selected(), nullptr) << "the selection went with the deleted node";
 
   other->ReleaseData();

@@ -334,6 +334,7 @@ TEST_F(TaskuriTest, ModeOneReplacesTheRecordsOfTheLastOne) {
 }  // the component releases these records at its end
 
 TEST(TaskuriStoredForm, IsCreatedByClassNameWithItsStoredSettings) {
+  gui::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
   gui::TComponent form(nullptr);
   gui::StoredComponent stored{"TForm1", "Form1", {}, {}};
   stored.children.push_back({"TTaskuri", "Taskuri1", {{"Activa", std::int32_t{-2}}, {"ProcActiv", std::int32_t{0}}}, {}});

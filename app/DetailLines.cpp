@@ -1,6 +1,6 @@
-// The details lines. Labels are padded so that the colons line up in a fixed-pitch font;
-// every number is the unsigned decimal form of its 32-bit value.
-#include "app/DetailsPane.h"
+// The lines of the details memo. Labels are padded so that the colons line up in a
+// fixed-pitch font; every number is the unsigned decimal form of its 32-bit value.
+#include "app/DetailLines.h"
 
 #include "app/NodeRecords.h"
 #include "system/DecimalText.h"

@@ -1,0 +1,99 @@
+// Reading a thread snapshot with the windows of every thread.
+#include "app/TaskReader.h"
+
+#include <array>
+#include <new>
+
+#include "system/DecimalText.h"
+#include "system/WindowText.h"
+
+namespace {
+
+// The text a query writes into a zeroed buffer, up to its first NUL.
+template <class Query>
+std::string ReadWindowText(Query query) {
+  std::array<char, sys::WindowTextSize> buffer{};
+  query(buffer.data(), sys::WindowTextSize);
+  buffer.back() = '\0';
+  return buffer.data();
+}
+
+}  // namespace
+
+sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
+  reinterpret_cast<gui::TStringList*>(list)->Add(sys::DecimalText(window));
+  return 1;
+}
+
+TaskReader::TaskReader(sys::IToolHelp& toolHelp, sys::IProcesses& processes, sys::IWindowManager& windows,
+                       RecordFactory& records, LeavesOut leavesOut, Report report)
+    : windows_(windows),
+      records_(records),
+      leavesOut_(std::move(leavesOut)),
+      report_(std::move(report)),
+      snapshot_(toolHelp, sys::Th32csSnapThread, 0) {
+  processes.GetSystemTimeAsFileTime(&snapshotTaken_);
+  entry_.dwSize = sizeof(sys::ThreadEntry);
+}
+
+std::optional<ThreadRead> TaskReader::Next() {
+  while (ReadEntry()) {
+    if (leavesOut_(entry_)) continue;
+    if (std::optional<ThreadRead> thread = ReadThread()) return thread;
+  }
+  return std::nullopt;
+}
+
+bool TaskReader::ReadEntry() {
+  if (walked_) return false;
+  const bool read = started_ ? snapshot_.Next(entry_) : snapshot_.First(entry_);
+  started_ = true;
+  if (read) return true;
+  walked_ = true;
+  snapshot_.Close();
+  return false;
+}
+
+std::optional<ThreadRead> TaskReader::ReadThread() {
+  ThreadRead thread;
+  try {
+    thread.record = records_.NewThreadRecord(entry_);
+  } catch (const std::bad_alloc&) {
+    report_("eror0");
+    return std::nullopt;
+  }
+  // Every window of the thread is collected before the first one is examined.
+  threadWindows_.Clear();
+  windows_.EnumThreadWindows(entry_.th32ThreadID, EnumHandles,
+                             reinterpret_cast<std::intptr_t>(&threadWindows_));
+  for (const std::string& handleText : threadWindows_.Strings())
+    if (std::optional<WindowRead> window = ReadWindow(sys::ParseDecimal(handleText).value_or(0)))
+      thread.windows.push_back(std::move(*window));
+  return thread;
+}
+
+std::optional<WindowRead> TaskReader::ReadWindow(sys::Hwnd window) {
+  WindowRead read;
+  try {
+    read.record = records_.NewWindowRecord();
+  } catch (const std::bad_alloc&) {
+    report_("eror1");
+    return std::nullopt;
+  }
+  MyWindW& record = *read.record;
+  record.Handle = window;
+  record.ClassName =
+      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetClassNameA(window, b, n); });
+  record.Text =
+      ReadWindowText([&](char* b, std::int32_t n) { return windows_.GetWindowTextA(window, b, n); });
+  record.ID = static_cast<sys::Hwnd>(windows_.GetWindowLongA(window, sys::GwlHwndParent));
+  record.HandleParent = windows_.GetParent(window);
+  record.Visible = windows_.IsWindowVisible(window);
+  record.State = windows_.IsIconic(window) ? "Minimize" : "Show Normal";
+  record.Icon = windows_.GetClassLongA(window, sys::GclHIcon);
+  if (record.Icon != 0) {
+    read.classIconCopy = std::make_unique<gui::TIcon>();
+    read.classIconCopy->SetHandle(windows_.CopyIcon(record.Icon));
+  }
+  return read;
+}

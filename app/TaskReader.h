@@ -1,0 +1,71 @@
+// The reading half of a task-tree build: walks one thread snapshot and yields, thread by
+// thread, the records the tree's nodes will carry. All the build's system calls are made
+// here, in the order the tree is built in: per thread its window list first, then each
+// window's queries and the copy of its class icon.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/NodeRecords.h"
+#include "gui/Icon.h"
+#include "core/StringList.h"
+#include "system/Processes.h"
+#include "system/Snapshot.h"
+#include "system/ToolHelp.h"
+#include "system/WindowManager.h"
+
+// Collects a thread's windows into the TStringList at list, as the unsigned decimal text of
+// their handles. Always TRUE.
+sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list);
+
+// One window as the snapshot saw it.
+struct WindowRead {
+  std::unique_ptr<MyWindW> record;
+  // The copy of the class icon, present whenever record->Icon is not 0; empty when the
+  // system could not copy it.
+  std::unique_ptr<gui::TIcon> classIconCopy;
+};
+
+// One thread with its windows in enumeration order.
+struct ThreadRead {
+  std::unique_ptr<ThreadRecord> record;
+  std::vector<WindowRead> windows;
+};
+
+class TaskReader {
+ public:
+  // Asked of each entry before anything else is read of its thread; true leaves it out.
+  using LeavesOut = std::function<bool(const sys::ThreadEntry&)>;
+  // Tells the user that a record could not be made: "eror0" for a thread, "eror1" for a
+  // window. The item is skipped and the walk goes on.
+  using Report = std::function<void(const std::string&)>;
+
+  // Takes the snapshot through toolHelp and notes when it was taken through processes' clock;
+  // the windows are asked through windows.
+  TaskReader(sys::IToolHelp& toolHelp, sys::IProcesses& processes, sys::IWindowManager& windows,
+             RecordFactory& records, LeavesOut leavesOut, Report report);
+
+  const sys::FileTime& SnapshotTaken() const { return snapshotTaken_; }
+  // The next thread that is not left out; nothing once the snapshot is walked, which closes it.
+  std::optional<ThreadRead> Next();
+
+ private:
+  bool ReadEntry();
+  std::optional<ThreadRead> ReadThread();
+  std::optional<WindowRead> ReadWindow(sys::Hwnd window);
+
+  sys::IWindowManager& windows_;
+  RecordFactory& records_;
+  LeavesOut leavesOut_;
+  Report report_;
+  sys::Snapshot snapshot_;
+  sys::FileTime snapshotTaken_{};
+  sys::ThreadEntry entry_{};
+  bool started_ = false;
+  bool walked_ = false;
+  gui::TStringList threadWindows_;  // of the thread being read, as handle texts
+};
