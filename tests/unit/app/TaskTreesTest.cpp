@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <new>
 #include <stdexcept>
 
+#include "FailingRecords.h"
 #include "FormFixture.h"
 #include "components/Taskuri/Taskuri.h"
 
@@ -223,21 +223,6 @@ TEST_F(TaskTrees, ARefusedIconLeavesWindowAndProcessWithoutPicture) {
               ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]", "3 Iconed [-1/-1/4]"));
   EXPECT_EQ(form->ImageList1->Count(), 6);
 }
-
-// Records that fail to be made on the calls a test names, and count the live ones.
-class FailingRecords : public RecordFactory {
- public:
-  std::unique_ptr<ThreadRecord> NewThreadRecord(const sys::ThreadEntry& entry) override {
-    if (++threadRecords == failThreadRecord) throw std::bad_alloc();
-    return RecordFactory::NewThreadRecord(entry);
-  }
-  std::unique_ptr<MyWindW> NewWindowRecord() override {
-    if (++windowRecords == failWindowRecord) throw std::bad_alloc();
-    return RecordFactory::NewWindowRecord();
-  }
-  int threadRecords = 0, windowRecords = 0;
-  int failThreadRecord = 0, failWindowRecord = 0;
-};
 
 TEST_F(TaskTrees, ARecordThatCannotBeMadeIsReportedAndSkipped) {
   system.AddThread(20, 10);

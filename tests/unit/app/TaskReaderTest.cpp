@@ -1,0 +1,112 @@
+// The reading half of a tree build on its own: which calls it makes for each thread it
+// yields, what it leaves out, and what it asks nothing for when a record cannot be made.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FailingRecords.h"
+#include "app/TaskReader.h"
+#include "system/scripted/ScriptedSystem.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Texts = std::vector<std::string>;
+
+Texts WindowQueries(const std::string& window) {
+  return {"GetClassNameA(" + window + ", 30)", "GetWindowTextA(" + window + ", 30)",
+          "GetWindowLongA(" + window + ", -8)", "GetParent(" + window + ")",
+          "IsWindowVisible(" + window + ")", "IsIconic(" + window + ")",
+          "GetClassLongA(" + window + ", -14)"};
+}
+
+Texts Joined(std::initializer_list<Texts> parts) {
+  Texts all;
+  for (const Texts& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+class TaskReaderTest : public ::testing::Test {
+ protected:
+
+  TaskReader Reader(RecordFactory& factory) {
+    return TaskReader(
+        system, system, system, factory,
+        [this](const sys::ThreadEntry& entry) {
+          asked.push_back(entry.th32ThreadID);
+          return entry.th32ThreadID == leftOut;
+        },
+        [this](const std::string& message) { reports.push_back(message + " after " + system.Calls().back()); });
+  }
+
+  sys::ScriptedSystem system;
+  RecordFactory records;
+  sys::ThreadId leftOut = 0;
+  std::vector<sys::ThreadId> asked;
+  Texts reports;
+};
+
+TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
+  system.AddThread(20, 10);
+  system.AddWindow(0x500, 20).classIcon = 0x71;
+  system.AddWindow(0x504, 20);
+  system.AddThread(21, 10);
+  system.AddWindow(0x600, 21);
+  system.AddThread(30, 11);
+  system.AddWindow(0x700, 30);
+  leftOut = 21;
+
+  TaskReader reader = Reader(records);
+  std::optional<ThreadRead> first = reader.Next();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(system.Calls(), Joined({{"CreateToolhelp32Snapshot(4, 0)", "GetSystemTimeAsFileTime()",
+                                     "Thread32First(4, 28)", "EnumThreadWindows(20)"},
+                                    WindowQueries("1280"),
+                                    {"CopyIcon(113)"},
+                                    WindowQueries("1284")}));
+  EXPECT_EQ(first->record->Entry.th32ThreadID, 20u);
+  ASSERT_EQ(first->windows.size(), 2u);
+  EXPECT_EQ(first->windows[0].record->Handle, 0x500u);
+  ASSERT_NE(first->windows[0].classIconCopy, nullptr);
+  EXPECT_EQ(first->windows[0].classIconCopy->Handle(), system.IconCopies().at(0));
+  EXPECT_EQ(first->windows[1].classIconCopy, nullptr) << "no class icon, no copy";
+
+  system.ClearCalls();
+  std::optional<ThreadRead> second = reader.Next();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->record->Entry.th32ThreadID, 30u);
+  EXPECT_EQ(system.Calls(), Joined({{"Thread32Next(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(30)"},
+                                    WindowQueries("1792")}))
+      << "nothing is asked about the thread left out";
+
+  system.ClearCalls();
+  EXPECT_FALSE(reader.Next());
+  EXPECT_FALSE(reader.Next());
+  EXPECT_EQ(system.Calls(), (Texts{"Thread32Next(4, 28)", "CloseHandle(4)"}))
+      << "the end of the walk closes the snapshot, once";
+  EXPECT_THAT(asked, ElementsAre(20, 21, 30));
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedForIt) {
+  for (const sys::ThreadId thread : {20u, 21u}) system.AddThread(thread, 10);
+  for (const sys::Hwnd window : {0x500u, 0x600u, 0x604u}) system.AddWindow(window, window < 0x600 ? 20 : 21);
+  FailingRecords failing;
+  failing.failThreadRecord = 1;
+  failing.failWindowRecord = 1;
+
+  TaskReader reader = Reader(failing);
+  std::optional<ThreadRead> thread = reader.Next();
+  ASSERT_TRUE(thread);
+  EXPECT_EQ(thread->record->Entry.th32ThreadID, 21u);
+  ASSERT_EQ(thread->windows.size(), 1u);
+  EXPECT_EQ(thread->windows[0].record->Handle, 0x604u);
+  EXPECT_EQ(system.Calls(), Joined({{"CreateToolhelp32Snapshot(4, 0)", "GetSystemTimeAsFileTime()",
+                                     "Thread32First(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(21)"},
+                                    WindowQueries("1540")}));
+  EXPECT_THAT(reports, ElementsAre("eror0 after Thread32First(4, 28)", "eror1 after EnumThreadWindows(21)"));
+}
+
+}  // namespace
