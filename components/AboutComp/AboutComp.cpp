@@ -1,13 +1,8 @@
 // TAboutComp: construction values, published properties, Loaded and teardown.
 #include "components/AboutComp/AboutComp.h"
 
-#include "components/AboutComp/OnlyOne.h"
-#include "core/MemoryStream.h"
 #include "core/PropertyKinds.h"
 #include "core/StoredForm.h"
-#include "gui/Icon.h"
-
-std::array<char, 32> OnlyOneAtomName{};
 
 namespace {
 
@@ -58,20 +53,11 @@ gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
   return table;
 }
 
-// Gives back the reference that the guard took on the atom named in OnlyOneAtomName. Both
-// calls may fail; teardown goes on regardless.
-void ReleaseOnlyOneAtom(sys::IAtoms& atoms) {
-  if (const sys::Atom atom = atoms.GlobalFindAtomA(OnlyOneAtomName.data())) atoms.GlobalDeleteAtom(atom);
-}
-
 }  // namespace
 
 TAboutComp::TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows, sys::IAtoms& atoms,
                        sys::IShell& shell, sys::IFiles& files)
     : gui::TComponent(AOwner),
-      windows_(windows),
-      atoms_(atoms),
-      shell_(shell),
       TaraOras_(kMakerTaraOras),
       Adresa_(kMakerAdresa),
       Telefon_(kMakerTelefon),
@@ -79,29 +65,18 @@ TAboutComp::TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows, sy
       Web_(kMakerWeb),
       Version_("1.0"),
       Copyright_(kMakerCopyright),
-      StreamCript_(std::make_unique<gui::TMemoryStream>(files)),
-      TryIcon_(std::make_unique<gui::TIcon>()) {}
+      tray_(*this, windows, shell),
+      guard_(*this, windows, atoms),
+      scrambler_(files) {}
 
-TAboutComp::~TAboutComp() {
-  StreamCript_.reset();
-  if (!Designing() && OnlyOne_) ReleaseOnlyOneAtom(atoms_);
-  if (!Designing() && TryIconActive_) {
-    TryIconDelete();
-    TryIconWindow_.Release();
-  }
-  TryIcon_.reset();
-}
+TAboutComp::~TAboutComp() = default;  // the features tear themselves down
 
 void TAboutComp::Loaded() {
   gui::TComponent::Loaded();
-  if (!Designing() && OnlyOne_) OnlyOneCheck(windows_, atoms_);
+  guard_.Loaded();
 }
 
 const gui::PropertyTable& TAboutComp::Properties() const {
   static const gui::PropertyTable table = DeclaredProperties(gui::TComponent::Properties());
   return table;
-}
-
-void TAboutComp::SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream) {
-  if (stream) StreamCript_ = std::move(stream);
 }

@@ -1,30 +1,22 @@
 // TAboutComp, the application-shell component a host form owns: the descriptive texts of the
-// About dialog, the text scrambler with its working stream, the notification-area icon with
-// taskbar hiding, and the single-instance guard. Each feature has its own source file.
+// About dialog, and three features that are classes of their own: the text scrambler with
+// its working stream, the notification-area icon with taskbar hiding, and the
+// single-instance guard. The published properties of the features forward to them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "components/AboutComp/Scrambler.h"
-#include "components/AboutComp/UtilityWindowHandle.h"
+#include "components/AboutComp/Cript.h"
+#include "components/AboutComp/OnlyOne.h"
+#include "components/AboutComp/TrayIcon.h"
 #include "core/Component.h"
 #include "gui/Events.h"
 #include "system/Atoms.h"
 #include "system/Files.h"
 #include "system/Shell.h"
 #include "system/WindowManager.h"
-
-namespace gui {
-class TIcon;
-class TMemoryStream;
-}  // namespace gui
-
-// The guard's atom name, one buffer for the whole process with its terminator: the guard
-// writes it, every component's teardown reads it. Empty until the guard has run.
-extern std::array<char, 32> OnlyOneAtomName;
 
 class TAboutComp : public gui::TComponent {
  public:
@@ -65,62 +57,40 @@ class TAboutComp : public gui::TComponent {
   // the title in StringCript and StreamCript.
   void ShowAbout();
 
-  // The scrambler's working state: its stream, string, file name and key.
-  gui::TMemoryStream& StreamCript() const { return *StreamCript_; }
+  // The scrambler, and its working state: its stream, string, file name and key.
+  void Cript(std::uint8_t input, std::uint8_t output) { scrambler_.Cript(input, output); }
+  void Decript(std::uint8_t input, std::uint8_t output) { scrambler_.Decript(input, output); }
+  gui::TMemoryStream& StreamCript() const { return scrambler_.Stream(); }
   // The component takes the stream over and frees the one it held.
-  void SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream);
-  const std::string& StringCript() const { return StringCript_; }
-  void SetStringCript(std::string value) { StringCript_ = std::move(value); }
-  const std::string& FileCript() const { return FileCript_; }
-  void SetFileCript(std::string value) { FileCript_ = std::move(value); }
-  TCheiaCriptare Cheia() const { return Cheia_; }
-  void SetCheia(TCheiaCriptare value) { Cheia_ = value; }
+  void SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream) { scrambler_.SetStream(std::move(stream)); }
+  const std::string& StringCript() const { return scrambler_.Text(); }
+  void SetStringCript(std::string value) { scrambler_.SetText(std::move(value)); }
+  const std::string& FileCript() const { return scrambler_.FileName(); }
+  void SetFileCript(std::string value) { scrambler_.SetFileName(std::move(value)); }
+  TCheiaCriptare Cheia() const { return scrambler_.Key(); }
+  void SetCheia(TCheiaCriptare value) { scrambler_.SetKey(value); }
 
-  // Scramble or unscramble with Cheia. Input: 0 StreamCript, 1 StringCript, 2 the file
-  // FileCript; any other does nothing. Output, besides StreamCript: 1 StringCript (from input
-  // 1 only), 2 the file FileCript when it is named; any other nowhere.
-  void Cript(std::uint8_t input, std::uint8_t output);
-  void Decript(std::uint8_t input, std::uint8_t output);
-
-  bool OnlyOne() const { return OnlyOne_; }
-  void SetOnlyOne(bool value) { OnlyOne_ = value; }
+  bool OnlyOne() const { return guard_.On(); }
+  void SetOnlyOne(bool value) { guard_.SetOn(value); }
 
   // The notification-area icon and taskbar hiding.
-  bool TryIconActive() const { return TryIconActive_; }
-  void SetTryIconActive(bool value);
-  const gui::TIcon& TryIcon() const { return *TryIcon_; }
+  bool TryIconActive() const { return tray_.Active(); }
+  void SetTryIconActive(bool value) { tray_.SetActive(value); }
+  const gui::TIcon& TryIcon() const { return tray_.Picture(); }
   // Copies the picture; the component never keeps the caller's icon object.
-  void SetTryIcon(const gui::TIcon& icon);
-  const std::string& TryIconToolTip() const { return TryIconToolTip_; }
-  void SetTryIconToolTip(std::string value);
-  const gui::TNotifyEvent& TryIconOnClick() const { return TryIconOnClick_; }
-  void SetTryIconOnClick(gui::TNotifyEvent handler) { TryIconOnClick_ = std::move(handler); }
-  const gui::TMouseEvent& TryIconOnRightClick() const { return TryIconOnRightClick_; }
-  void SetTryIconOnRightClick(gui::TMouseEvent handler) { TryIconOnRightClick_ = std::move(handler); }
-  bool HideFromTaskBar() const { return HideFromTaskBar_; }
-  void SetHideFromTaskBar(bool value);
+  void SetTryIcon(const gui::TIcon& icon) { tray_.SetPicture(icon); }
+  const std::string& TryIconToolTip() const { return tray_.ToolTip(); }
+  void SetTryIconToolTip(std::string value) { tray_.SetToolTip(std::move(value)); }
+  const gui::TNotifyEvent& TryIconOnClick() const { return tray_.OnClick(); }
+  void SetTryIconOnClick(gui::TNotifyEvent handler) { tray_.SetOnClick(std::move(handler)); }
+  const gui::TMouseEvent& TryIconOnRightClick() const { return tray_.OnRightClick(); }
+  void SetTryIconOnRightClick(gui::TMouseEvent handler) { tray_.SetOnRightClick(std::move(handler)); }
+  bool HideFromTaskBar() const { return tray_.HideFromTaskBar(); }
+  void SetHideFromTaskBar(bool value) { tray_.SetHideFromTaskBar(value); }
   // The hidden window that receives the icon's messages; 0 while the icon is off.
-  sys::Hwnd TryIconWindow() const { return TryIconWindow_.Handle(); }
+  sys::Hwnd TryIconWindow() const { return tray_.Window(); }
 
  private:
-  void SwitchTryIconOn();
-  void SwitchTryIconOff();
-  void TryIconFill();
-  void TryIconAdd();
-  void TryIconModify();
-  void TryIconDelete();
-  std::intptr_t TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
-  void TryIconMouse(std::intptr_t mouseMessage);
-
-  void RunScrambler(std::uint8_t input, std::uint8_t output, scrambler::Direction direction);
-  void ScrambleStream(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
-  void ScrambleString(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
-  void ScrambleFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
-  void PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
-
-  sys::IWindowManager& windows_;
-  sys::IAtoms& atoms_;
-  sys::IShell& shell_;
   std::string TaraOras_;
   std::string Adresa_;
   std::string Telefon_;
@@ -130,17 +100,9 @@ class TAboutComp : public gui::TComponent {
   std::string Version_;
   std::string Copyright_;
   std::string Comments_;
-  std::unique_ptr<gui::TMemoryStream> StreamCript_;
-  std::string StringCript_;
-  std::string FileCript_;
-  TCheiaCriptare Cheia_ = TCheiaCriptare::unu;
-  bool OnlyOne_ = false;
-  bool TryIconActive_ = false;
-  std::unique_ptr<gui::TIcon> TryIcon_;
-  std::string TryIconToolTip_;
-  gui::TNotifyEvent TryIconOnClick_;
-  gui::TMouseEvent TryIconOnRightClick_;
-  bool HideFromTaskBar_ = false;
-  UtilityWindowHandle TryIconWindow_;
-  sys::NotifyIconData TryIconData_{};
+  // Declared in the reverse order of teardown, which each feature does in its destructor:
+  // the stream goes first, then the guard's atom reference, then the notification icon.
+  TrayIcon tray_;
+  SingleInstanceGuard guard_;
+  TextScrambler scrambler_;
 };

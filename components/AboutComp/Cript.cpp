@@ -1,10 +1,8 @@
-// TAboutComp's Cript and Decript: one scrambler pass over StreamCript, fed from the stream,
-// StringCript or the file FileCript, and its result given to StringCript or the file.
-#include <iterator>
-#include <string>
+// One scrambler run: a pass over the stream, fed from the stream, the string or the named
+// file, and its result given to the string or the file.
+#include "components/AboutComp/Cript.h"
 
-#include "components/AboutComp/AboutComp.h"
-#include "core/MemoryStream.h"
+#include <iterator>
 
 namespace {
 
@@ -13,59 +11,65 @@ constexpr std::uint8_t kToFile = 2;
 
 }  // namespace
 
-void TAboutComp::Cript(std::uint8_t input, std::uint8_t output) {
-  RunScrambler(input, output, scrambler::Direction::Cript);
+TextScrambler::TextScrambler(sys::IFiles& files) : stream_(std::make_unique<gui::TMemoryStream>(files)) {}
+
+void TextScrambler::SetStream(std::unique_ptr<gui::TMemoryStream> stream) {
+  if (stream) stream_ = std::move(stream);
 }
 
-void TAboutComp::Decript(std::uint8_t input, std::uint8_t output) {
-  RunScrambler(input, output, scrambler::Direction::Decript);
+void TextScrambler::Cript(std::uint8_t input, std::uint8_t output) {
+  Run(input, output, scrambler::Direction::Cript);
 }
 
-void TAboutComp::RunScrambler(std::uint8_t input, std::uint8_t output, scrambler::Direction direction) {
-  using Run = void (TAboutComp::*)(std::uint8_t, std::int32_t, scrambler::Direction);
-  static constexpr Run kInputs[] = {&TAboutComp::ScrambleStream, &TAboutComp::ScrambleString,
-                                    &TAboutComp::ScrambleFile};
-  const std::int32_t keyCode = scrambler::KeyCodeOf(Cheia_);
+void TextScrambler::Decript(std::uint8_t input, std::uint8_t output) {
+  Run(input, output, scrambler::Direction::Decript);
+}
+
+void TextScrambler::Run(std::uint8_t input, std::uint8_t output, scrambler::Direction direction) {
+  using From = void (TextScrambler::*)(std::uint8_t, std::int32_t, scrambler::Direction);
+  static constexpr From kInputs[] = {&TextScrambler::FromStream, &TextScrambler::FromText,
+                                     &TextScrambler::FromFile};
+  const std::int32_t keyCode = scrambler::KeyCodeOf(key_);
   if (input >= std::size(kInputs)) return;
-  const Run run = kInputs[input];
-  (this->*run)(output, keyCode, direction);
+  const From from = kInputs[input];
+  (this->*from)(output, keyCode, direction);
 }
 
-void TAboutComp::ScrambleStream(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
-  StreamCript_->SetPosition(0);
+void TextScrambler::FromStream(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
+  stream_->SetPosition(0);
   PassAndSave(output, keyCode, direction);
 }
 
 // An empty string leaves the stream and the file alone.
-void TAboutComp::ScrambleString(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
-  if (StringCript_.empty()) return;
-  gui::TMemoryStream& stream = *StreamCript_;
+void TextScrambler::FromText(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
+  if (text_.empty()) return;
+  gui::TMemoryStream& stream = *stream_;
   stream.Clear();
-  stream.Write(StringCript_.data(), static_cast<std::int64_t>(StringCript_.size()));
+  stream.Write(text_.data(), static_cast<std::int64_t>(text_.size()));
   PassAndSave(output, keyCode, direction);
   if (output != kToString) return;
-  StringCript_.assign(static_cast<std::size_t>(stream.Size()), '\0');
-  stream.Read(StringCript_.data(), static_cast<std::int64_t>(StringCript_.size()));
+  text_.assign(static_cast<std::size_t>(stream.Size()), '\0');
+  stream.Read(text_.data(), static_cast<std::int64_t>(text_.size()));
   stream.SetPosition(0);
 }
 
 // A file that cannot be read leaves the stream empty and the error to the caller.
-void TAboutComp::ScrambleFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
-  StreamCript_->Clear();
-  StreamCript_->LoadFromFile(FileCript_);
-  StreamCript_->SetPosition(0);
+void TextScrambler::FromFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
+  stream_->Clear();
+  stream_->LoadFromFile(fileName_);
+  stream_->SetPosition(0);
   PassAndSave(output, keyCode, direction);
 }
 
-void TAboutComp::PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
-  gui::TMemoryStream& stream = *StreamCript_;
+void TextScrambler::PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
+  gui::TMemoryStream& stream = *stream_;
   scrambler::RunPass(scrambler::WorkOn(stream, keyCode), direction);
   stream.SetPosition(0);
   // The stream saves through the system: the file is replaced only once every byte of the
   // result is written beside it, so a failed save, an in-place rewrite of the source file
   // included, leaves the file as it was.
-  if (output == kToFile && !FileCript_.empty()) {
-    stream.SaveToFile(FileCript_);
+  if (output == kToFile && !fileName_.empty()) {
+    stream.SaveToFile(fileName_);
     stream.SetPosition(0);
   }
 }

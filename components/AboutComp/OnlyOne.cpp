@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "components/AboutComp/AboutComp.h"
 #include "gui/Application.h"
+
+std::array<char, 32> SingleInstanceGuard::OnlyOneAtomName{};
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr const char* EndingCaption = "destroy me";
 
 // "OnlyOne" and at most the first 20 characters of the title.
 void WriteAtomName(const std::string& title) {
-  std::snprintf(OnlyOneAtomName.data(), OnlyOneAtomName.size(), "OnlyOne%.20s", title.c_str());
+  std::array<char, 32>& name = SingleInstanceGuard::OnlyOneAtomName;
+  std::snprintf(name.data(), name.size(), "OnlyOne%.20s", title.c_str());
 }
 
 void BringForward(sys::IWindowManager& windows, sys::Hwnd window) {
@@ -43,7 +45,16 @@ void MeetOtherCopy(sys::IWindowManager& windows, gui::TApplication& application)
 
 }  // namespace
 
-void OnlyOneCheck(sys::IWindowManager& windows, sys::IAtoms& atoms) {
+SingleInstanceGuard::~SingleInstanceGuard() {
+  if (owner_.Designing() || !on_) return;
+  if (const sys::Atom atom = atoms_.GlobalFindAtomA(OnlyOneAtomName.data())) atoms_.GlobalDeleteAtom(atom);
+}
+
+void SingleInstanceGuard::Loaded() const {
+  if (!owner_.Designing() && on_) OnlyOneCheck(windows_, atoms_);
+}
+
+void SingleInstanceGuard::OnlyOneCheck(sys::IWindowManager& windows, sys::IAtoms& atoms) {
   gui::TApplication& application = *gui::Application;
   WriteAtomName(application.Title());
   if (atoms.GlobalFindAtomA(OnlyOneAtomName.data())) MeetOtherCopy(windows, application);

@@ -1,11 +1,10 @@
-// TAboutComp's notification-area icon: its hidden window, the record given to the shell, the
-// property writes that switch, change and remove it, and hiding the application from the
-// taskbar.
+// The notification-area icon: its hidden window, the record given to the shell, the writes
+// that switch, change and remove it, and hiding the application from the taskbar.
+#include "components/AboutComp/TrayIcon.h"
+
 #include <algorithm>
 
-#include "components/AboutComp/AboutComp.h"
 #include "gui/Application.h"
-#include "gui/Icon.h"
 
 namespace {
 
@@ -18,95 +17,104 @@ sys::Hwnd ApplicationWindow() { return gui::Application->Handle(); }
 
 }  // namespace
 
-void TAboutComp::SetTryIconActive(bool value) {
-  if (value == TryIconActive_) return;
-  if (Designing()) {
-    TryIconActive_ = value;
+TrayIcon::TrayIcon(gui::TComponent& owner, sys::IWindowManager& windows, sys::IShell& shell)
+    : owner_(owner), windows_(windows), shell_(shell) {}
+
+TrayIcon::~TrayIcon() {
+  if (owner_.Designing() || !active_) return;
+  TryIconDelete();
+  window_.Release();
+}
+
+void TrayIcon::SetActive(bool value) {
+  if (value == active_) return;
+  if (owner_.Designing()) {
+    active_ = value;
     return;
   }
   if (value)
-    SwitchTryIconOn();
+    SwitchOn();
   else
-    SwitchTryIconOff();
+    SwitchOff();
 }
 
-// The window comes first and TryIconActive is stored once it exists, so a window that could
-// not be made leaves the icon off.
-void TAboutComp::SwitchTryIconOn() {
-  TryIconWindow_.Allocate([this](std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+// The window comes first and the icon counts as active once it exists, so a window that
+// could not be made leaves the icon off.
+void TrayIcon::SwitchOn() {
+  window_.Allocate([this](std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
     return TryIconWndProc(msg, wParam, lParam);
   });
-  TryIconActive_ = true;
+  active_ = true;
   SetHideFromTaskBar(true);
   TryIconAdd();
 }
 
-void TAboutComp::SwitchTryIconOff() {
-  TryIconActive_ = false;
+void TrayIcon::SwitchOff() {
+  active_ = false;
   SetHideFromTaskBar(false);
   TryIconDelete();
-  TryIconWindow_.Release();
+  window_.Release();
 }
 
-void TAboutComp::SetTryIcon(const gui::TIcon& icon) {
-  if (&icon == TryIcon_.get()) return;
-  TryIcon_->Assign(icon);
+void TrayIcon::SetPicture(const gui::TIcon& icon) {
+  if (&icon == picture_.get()) return;
+  picture_->Assign(icon);
   TryIconModify();
 }
 
-void TAboutComp::SetTryIconToolTip(std::string value) {
+void TrayIcon::SetToolTip(std::string value) {
   if (value.size() > TryIconToolTipLength) value.resize(TryIconToolTipLength);
-  TryIconToolTip_ = std::move(value);
+  toolTip_ = std::move(value);
   TryIconModify();
 }
 
 // The new style replaces the whole extended style: no other bit survives.
-void TAboutComp::SetHideFromTaskBar(bool value) {
-  if (value == HideFromTaskBar_) return;
-  HideFromTaskBar_ = value;
-  if (Designing()) return;
+void TrayIcon::SetHideFromTaskBar(bool value) {
+  if (value == hideFromTaskBar_) return;
+  hideFromTaskBar_ = value;
+  if (owner_.Designing()) return;
   const std::uint32_t style = value ? sys::WsExToolWindow : sys::WsExControlParent;
   windows_.SetWindowLongA(ApplicationWindow(), sys::GwlExStyle, static_cast<std::int32_t>(style));
 }
 
-void TAboutComp::TryIconFill() {
-  TryIconData_ = sys::NotifyIconData{};
-  TryIconData_.cbSize = sizeof(sys::NotifyIconData);
-  TryIconData_.hWnd = TryIconWindow_.Handle();
-  TryIconData_.uID = 0;
-  TryIconData_.uFlags = sys::NifMessage | sys::NifIcon | sys::NifTip;
-  TryIconData_.uCallbackMessage = TryIconCallback;
-  TryIconData_.hIcon = TryIcon_->Handle();
-  const std::size_t length = std::min(TryIconToolTip_.size(), sizeof(TryIconData_.szTip) - 1);
-  std::copy_n(TryIconToolTip_.begin(), length, TryIconData_.szTip);
+void TrayIcon::TryIconFill() {
+  data_ = sys::NotifyIconData{};
+  data_.cbSize = sizeof(sys::NotifyIconData);
+  data_.hWnd = window_.Handle();
+  data_.uID = 0;
+  data_.uFlags = sys::NifMessage | sys::NifIcon | sys::NifTip;
+  data_.uCallbackMessage = TryIconCallback;
+  data_.hIcon = picture_->Handle();
+  const std::size_t length = std::min(toolTip_.size(), sizeof(data_.szTip) - 1);
+  std::copy_n(toolTip_.begin(), length, data_.szTip);
 }
 
 // The shell may show an icon added without a tooltip with none at all; setting the tooltip
 // again once the message loop runs gives it the one loaded since.
-void TAboutComp::TryIconAdd() {
+void TrayIcon::TryIconAdd() {
   TryIconFill();
-  shell_.Shell_NotifyIconA(sys::NimAdd, &TryIconData_);
-  if (TryIconToolTip_.empty()) windows_.PostMessageA(TryIconWindow_.Handle(), TryIconRefresh, 0, 0);
+  shell_.Shell_NotifyIconA(sys::NimAdd, &data_);
+  if (toolTip_.empty()) windows_.PostMessageA(window_.Handle(), TryIconRefresh, 0, 0);
 }
 
-// Inside the designer TryIconActive is only stored and no icon exists to change.
-void TAboutComp::TryIconModify() {
+// Inside the designer the active flag is only stored and no icon exists to change.
+void TrayIcon::TryIconModify() {
   TryIconFill();
-  if (TryIconActive_ && !Designing()) shell_.Shell_NotifyIconA(sys::NimModify, &TryIconData_);
+  if (active_ && !owner_.Designing()) shell_.Shell_NotifyIconA(sys::NimModify, &data_);
 }
 
 // The record as it was last filled names the icon to remove.
-void TAboutComp::TryIconDelete() { shell_.Shell_NotifyIconA(sys::NimDelete, &TryIconData_); }
+void TrayIcon::TryIconDelete() { shell_.Shell_NotifyIconA(sys::NimDelete, &data_); }
 
-std::intptr_t TAboutComp::TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t TrayIcon::TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   switch (msg) {
     case sys::WmActivateApp:
       // Becoming active and becoming inactive alike: the application window stays hidden.
-      if (Designing() || !TryIconActive_) break;
+      if (owner_.Designing() || !active_) break;
       windows_.ShowWindow(ApplicationWindow(), sys::SwHide);
       return 0;
     case TryIconRefresh:
-      SetTryIconToolTip(TryIconToolTip_);
+      SetToolTip(toolTip_);
       return 0;
     case TryIconCallback:
       TryIconMouse(lParam);
@@ -114,21 +122,21 @@ std::intptr_t TAboutComp::TryIconWndProc(std::uint32_t msg, std::uintptr_t wPara
     default:
       break;
   }
-  return windows_.DefWindowProcA(TryIconWindow_.Handle(), msg, wParam, lParam);
+  return windows_.DefWindowProcA(window_.Handle(), msg, wParam, lParam);
 }
 
 // The shell passes the mouse message over the icon in LParam.
-void TAboutComp::TryIconMouse(std::intptr_t mouseMessage) {
+void TrayIcon::TryIconMouse(std::intptr_t mouseMessage) {
   switch (mouseMessage) {
     case sys::WmLButtonUp:
-      if (TryIconOnClick_) TryIconOnClick_(this);
+      if (onClick_) onClick_(&owner_);
       windows_.ShowWindow(ApplicationWindow(), sys::SwShowNormal);
       break;
     case sys::WmRButtonUp:
-      if (TryIconOnRightClick_) {
+      if (onRightClick_) {
         sys::Point cursor{};
         windows_.GetCursorPos(&cursor);
-        TryIconOnRightClick_(this, gui::mbRight, gui::TShiftState{}, cursor.x, cursor.y);
+        onRightClick_(&owner_, gui::mbRight, gui::TShiftState{}, cursor.x, cursor.y);
       }
       break;
     default:

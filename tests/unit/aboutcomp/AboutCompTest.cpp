@@ -173,11 +173,11 @@ TEST(AboutCompIcon, WritingTryIconCopiesThePictureAndTeardownFreesTheCopy) {
 class AboutCompTeardown : public ::testing::Test {
  protected:
   AboutCompTeardown() { sys::UseSystem(system); }
-  ~AboutCompTeardown() override { OnlyOneAtomName.fill('\0'); }
+  ~AboutCompTeardown() override { SingleInstanceGuard::OnlyOneAtomName.fill('\0'); }
 
   void NameAtom(const std::string& name) {
-    OnlyOneAtomName.fill('\0');
-    name.copy(OnlyOneAtomName.data(), OnlyOneAtomName.size() - 1);
+    SingleInstanceGuard::OnlyOneAtomName.fill('\0');
+    name.copy(SingleInstanceGuard::OnlyOneAtomName.data(), SingleInstanceGuard::OnlyOneAtomName.size() - 1);
   }
   void Destroy(bool designing, bool onlyOne) {
     auto comp = std::make_unique<TAboutComp>(nullptr);

@@ -63,8 +63,8 @@ TEST_F(OnlyOneTest, TheAtomNameTakesTheFirstTwentyCharactersOfTheTitle) {
   for (const Row& row : rows) {
     application.SetTitle(row.title);
     backend.ClearTrace();
-    OnlyOneCheck(system, system);
-    EXPECT_STREQ(OnlyOneAtomName.data(), row.atom.c_str()) << row.title;
+    SingleInstanceGuard::OnlyOneCheck(system, system);
+    EXPECT_STREQ(SingleInstanceGuard::OnlyOneAtomName.data(), row.atom.c_str()) << row.title;
     EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(" + Quoted(row.atom) + ")"}) << row.title;
     EXPECT_EQ(system.CallsNamed("GlobalAddAtomA"), Texts{"GlobalAddAtomA(" + Quoted(row.atom) + ")"}) << row.title;
   }
@@ -114,7 +114,7 @@ TEST_F(OnlyOneTest, TheSearchUsesTheWholeTitleAndTheAtomOnlyItsFirstTwentyCharac
   system.GlobalAddAtomA(("OnlyOne" + title.substr(0, 20)).c_str());
   system.AddWindow(OtherCopy, 2).title = title;
   backend.ClearTrace();
-  OnlyOneCheck(system, system);
+  SingleInstanceGuard::OnlyOneCheck(system, system);
   EXPECT_EQ(system.CallsNamed("FindWindowA"), Texts{"FindWindowA(null, " + Quoted(title) + ")"});
   EXPECT_TRUE(application.Terminated());
 }
@@ -140,12 +140,12 @@ TEST_F(OnlyOneTest, AnAtomLeftBehindWithoutAWindowLetsThisCopyRun) {
 // atom is shared, but only a window with this copy's whole title ends it.
 TEST_F(OnlyOneTest, TitlesSharingTwentyCharactersShareTheAtom) {
   application.SetTitle("Tarmelon Task Viewer A");
-  OnlyOneCheck(system, system);
-  EXPECT_STREQ(OnlyOneAtomName.data(), "OnlyOneTarmelon Task Viewer");
+  SingleInstanceGuard::OnlyOneCheck(system, system);
+  EXPECT_STREQ(SingleInstanceGuard::OnlyOneAtomName.data(), "OnlyOneTarmelon Task Viewer");
   system.AddWindow(OtherCopy, 2).title = "Tarmelon Task Viewer B";
   application.SetTitle("Tarmelon Task Viewer B");
   backend.ClearTrace();
-  OnlyOneCheck(system, system);
+  SingleInstanceGuard::OnlyOneCheck(system, system);
   EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(\"OnlyOneTarmelon Task Viewer\")"});
   EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon Task Viewer"), 2);
   EXPECT_TRUE(application.Terminated());

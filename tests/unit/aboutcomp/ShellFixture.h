@@ -102,7 +102,7 @@ class ShellTest : public ::testing::Test {
     application.Shutdown();
     gui::Application = previousApplication_;
     gui::UseNoBackend();
-    OnlyOneAtomName.fill('\0');
+    SingleInstanceGuard::OnlyOneAtomName.fill('\0');
   }
 
   sys::Hwnd ApplicationWindow() const { return application.Handle(); }
