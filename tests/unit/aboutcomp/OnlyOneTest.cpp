@@ -80,6 +80,20 @@ TEST_F(OnlyOneTest, TheFirstCopyHoldsOneReferenceUntilItsTeardown) {
   EXPECT_EQ(system.AtomReferences(AtomName), 0);
 }
 
+// The features tear themselves down in the component's order: the guard's atom reference
+// goes before the notification icon and its window.
+TEST_F(OnlyOneTest, TeardownGivesTheAtomBackBeforeTheIconGoes) {
+  auto host = ReadHost(true);
+  TAboutComp& comp = gui::FindOwned<TAboutComp>(*host, "AboutComp1");
+  comp.SetTryIconActive(true);
+  const sys::Hwnd window = comp.TryIconWindow();
+  const sys::Atom atom = system.GlobalFindAtomA(AtomName);
+  backend.ClearTrace();
+  host.reset();
+  EXPECT_EQ(backend.Trace(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "GlobalDeleteAtom(" + Num(atom) + ")",
+                                    "Shell_NotifyIconA(2)", "DeallocateHWnd(" + Num(window) + ")"}));
+}
+
 // A second copy: the running one's window is minimised, or not.
 class OnlyOneSecondCopy : public OnlyOneTest, public ::testing::WithParamInterface<bool> {};
 
