@@ -90,8 +90,9 @@ TEST_F(OnlyOneTest, TeardownGivesTheAtomBackBeforeTheIconGoes) {
   const sys::Atom atom = system.GlobalFindAtomA(AtomName);
   backend.ClearTrace();
   host.reset();
-  EXPECT_EQ(backend.Trace(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "GlobalDeleteAtom(" + Num(atom) + ")",
-                                    "Shell_NotifyIconA(2)", "DeallocateHWnd(" + Num(window) + ")"}));
+  EXPECT_EQ(backend.Trace(),
+            (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "GlobalDeleteAtom(" + Num(atom) + ")",
+                   "Shell_NotifyIconA(2)", "DeallocateHWnd(" + Num(window) + ")"}));
 }
 
 // A second copy: the running one's window is minimised, or not.

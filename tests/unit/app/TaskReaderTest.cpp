@@ -16,9 +16,9 @@ using ::testing::ElementsAre;
 using Texts = std::vector<std::string>;
 
 Texts WindowQueries(const std::string& window) {
-  return {"GetClassNameA(" + window + ", 30)", "GetWindowTextA(" + window + ", 30)",
+  return {"GetClassNameA(" + window + ", 30)",  "GetWindowTextA(" + window + ", 30)",
           "GetWindowLongA(" + window + ", -8)", "GetParent(" + window + ")",
-          "IsWindowVisible(" + window + ")", "IsIconic(" + window + ")",
+          "IsWindowVisible(" + window + ")",    "IsIconic(" + window + ")",
           "GetClassLongA(" + window + ", -14)"};
 }
 
@@ -30,7 +30,6 @@ Texts Joined(std::initializer_list<Texts> parts) {
 
 class TaskReaderTest : public ::testing::Test {
  protected:
-
   TaskReader Reader(RecordFactory& factory) {
     return TaskReader(
         system, system, system, factory,
@@ -38,7 +37,9 @@ class TaskReaderTest : public ::testing::Test {
           asked.push_back(entry.th32ThreadID);
           return entry.th32ThreadID == leftOut;
         },
-        [this](const std::string& message) { reports.push_back(message + " after " + system.Calls().back()); });
+        [this](const std::string& message) {
+          reports.push_back(message + " after " + system.Calls().back());
+        });
   }
 
   sys::ScriptedSystem system;
