@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "components/AboutComp/Cript.h"
-#include "components/AboutComp/OnlyOne.h"
+#include "components/AboutComp/TextScrambler.h"
+#include "components/AboutComp/SingleInstanceGuard.h"
 #include "components/AboutComp/TrayIcon.h"
 #include "core/Component.h"
 #include "gui/Events.h"

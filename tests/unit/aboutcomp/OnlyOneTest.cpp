@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "components/AboutComp/OnlyOne.h"
+#include "components/AboutComp/SingleInstanceGuard.h"
 #include "core/StoredForm.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The single-instance guard: the atom name from the application title, the look-up, bringing
 // the other copy forward, and the reference every guarded copy holds until its teardown.
-#include "components/AboutComp/OnlyOne.h"
+#include "components/AboutComp/SingleInstanceGuard.h"
 
 #include <cstdio>
 #include <string>

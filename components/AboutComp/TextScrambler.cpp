@@ -1,6 +1,6 @@
 // One scrambler run: a pass over the stream, fed from the stream, the string or the named
 // file, and its result given to the string or the file.
-#include "components/AboutComp/Cript.h"
+#include "components/AboutComp/TextScrambler.h"
 
 #include <iterator>
 
