@@ -71,6 +71,11 @@ void TMemo::SetReadOnly(bool readOnly) {
   if (MemoPeer()) MemoPeer()->SetReadOnly(readOnly_);
 }
 
+void TMemo::SetWantTabs(bool wantTabs) {
+  wantTabs_ = wantTabs;
+  if (MemoPeer()) MemoPeer()->SetWantTabs(wantTabs_);
+}
+
 std::unique_ptr<IControlPeer> TMemo::CreatePeer(Backend& backend, IWindowPeer& parent) {
   return backend.CreateMemo(parent, *this);
 }
@@ -79,6 +84,7 @@ void TMemo::InitializePeer() {
   TWinControl::InitializePeer();
   MemoPeer()->SetText(text_);
   MemoPeer()->SetReadOnly(readOnly_);
+  MemoPeer()->SetWantTabs(wantTabs_);
 }
 
 void TMemo::PeerClosing() {
@@ -94,7 +100,8 @@ const PropertyTable& TMemo::Properties() const {
           .Add(ValueProperty<C, StringLines>(
               "Lines.Strings", [](const C& c) { return c.Lines().Strings(); },
               [](C& c, StringLines v) { c.Lines().SetStrings(v); }))
-          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false));
+          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
+          .Add(ValueProperty<C, bool>("WantTabs", &C::WantTabs, &C::SetWantTabs, false));
   return table;
 }
 

@@ -39,6 +39,9 @@ class TMemo : public TWinControl {
   void SetText(const std::string& text);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
+  // Off by default: Tab and Shift+Tab leave the memo for the next or previous control.
+  bool WantTabs() const { return wantTabs_; }
+  void SetWantTabs(bool wantTabs);
   const PropertyTable& Properties() const override;
 
  protected:
@@ -51,6 +54,7 @@ class TMemo : public TWinControl {
   TMemoLines lines_{*this};
   std::string text_;  // while there is no peer
   bool readOnly_ = false;
+  bool wantTabs_ = false;
 };
 
 }  // namespace gui

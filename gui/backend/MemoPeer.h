@@ -13,6 +13,8 @@ class IMemoPeer : public IControlPeer {
   virtual void SetText(const std::string& text) = 0;
   virtual std::string Text() const = 0;  // the user may have typed
   virtual void SetReadOnly(bool readOnly) = 0;
+  // Whether Tab types a tab character; otherwise it moves the focus on, as in a dialog.
+  virtual void SetWantTabs(bool wantTabs) = 0;
 };
 
 }  // namespace gui

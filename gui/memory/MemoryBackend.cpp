@@ -54,7 +54,9 @@ bool MemoryBackend::Click(TControl& control) {
 
 void MemoryBackend::TypeInto(TMemo& memo, const std::string& text) {
   auto& peer = PeerAs<MemoryMemoPeer>(memo);
-  if (!peer.readOnly) peer.text += text;
+  if (peer.readOnly) return;
+  for (char typed : text)
+    if (typed != '\t' || peer.wantTabs) peer.text += typed;
 }
 
 void MemoryBackend::SelectNode(TTreeView& tree, TTreeNode* node) {

@@ -53,7 +53,8 @@ class MemoryBackend : public Backend {
   // A push of a button; a check box toggles before its OnClick. A control that is
   // disabled, or sits in a disabled form, ignores it: false.
   bool Click(TControl& control);
-  // Typing at the end of the memo's text.
+  // Typing at the end of the memo's text; a tab reaches the text only while the memo
+  // wants tabs (otherwise it moves the focus on).
   void TypeInto(TMemo& memo, const std::string& text);
   // Moves the tree's selection (nullptr clears it) without raising an event.
   void SelectNode(TTreeView& tree, TTreeNode* node);

@@ -90,8 +90,10 @@ class MemoryMemoPeer : public MemoryPeer<IMemoPeer> {
   void SetText(const std::string& value) override { text = value; }
   std::string Text() const override { return text; }
   void SetReadOnly(bool value) override { readOnly = value; }
+  void SetWantTabs(bool value) override { wantTabs = value; }
   std::string text;
   bool readOnly = false;
+  bool wantTabs = false;
 };
 
 class MemoryShapePeer : public MemoryPeer<IShapePeer> {

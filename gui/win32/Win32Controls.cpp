@@ -37,6 +37,18 @@ Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
   CreateChild("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE,
               FromHwnd(parent.Handle()));
+  Subclass();
+}
+
+// A multi-line edit control asks the dialog manager for every key, Tab included; unless the
+// memo wants tabs, Tab is left to the dialog manager, which moves the focus on.
+LRESULT Win32MemoPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = CallDefault(message, wParam, lParam);
+  if (message != WM_GETDLGCODE || wantTabs_) return result;
+  result &= ~DLGC_WANTTAB;
+  const auto* key = reinterpret_cast<const MSG*>(lParam);
+  if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB) result &= ~DLGC_WANTALLKEYS;
+  return result;
 }
 
 void Win32MemoPeer::SetText(const std::string& text) { SetWindowTextA(Window(), text.c_str()); }

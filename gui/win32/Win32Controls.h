@@ -29,6 +29,13 @@ class Win32MemoPeer : public Win32Peer<IMemoPeer> {
   void SetText(const std::string& text) override;
   std::string Text() const override;
   void SetReadOnly(bool readOnly) override;
+  void SetWantTabs(bool wantTabs) override { wantTabs_ = wantTabs; }
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool wantTabs_ = false;
 };
 
 class Win32PanelPeer : public Win32Peer<IWindowPeer> {

@@ -134,6 +134,18 @@ void Win32FormPeer::RestoreFocus() {
   if (HWND first = GetNextDlgTabItem(Window(), nullptr, FALSE)) SetFocus(first);
 }
 
+void Win32FormPeer::HoldFocusFor(HWND control) {
+  heldFor_ = control;
+  SetFocus(Window());
+}
+
+void Win32FormPeer::ReturnFocusTo(HWND control) {
+  if (control != heldFor_) return;
+  heldFor_ = nullptr;
+  lastFocus_ = control;  // for a form that is not active now
+  if (GetFocus() == Window()) SetFocus(control);
+}
+
 LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_WINDOWPOSCHANGING: {
@@ -171,11 +183,14 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (focus && IsChild(Window(), focus)) lastFocus_ = focus;
+        if (focus && IsChild(Window(), focus)) {
+          lastFocus_ = focus;
+          heldFor_ = nullptr;  // the user has moved on from the form itself
+        }
       }
       return CallDefault(message, wParam, lParam);
     case WM_SETFOCUS:
-      RestoreFocus();
+      if (!heldFor_) RestoreFocus();
       return 0;
     default: {
       LRESULT result = 0;

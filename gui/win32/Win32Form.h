@@ -34,6 +34,8 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   TSize FrameSize() const override;
   void BringToFront() override;
   TSize ClientSize() const override;
+  void HoldFocusFor(HWND control) override;
+  void ReturnFocusTo(HWND control) override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -48,6 +50,7 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   HWND owner_;
   bool applying_ = false;  // the form itself is setting the bounds: no second question
   HWND lastFocus_ = nullptr;
+  HWND heldFor_ = nullptr;  // the disabled control whose focus the form holds
   IconHandle bigIcon_;
   IconHandle smallIcon_;
 };

@@ -118,6 +118,19 @@ bool Win32TreeViewPeer::OnNotify(NMHDR& header, LRESULT& result) {
   return true;
 }
 
+// Under the selected item's label while any of it is in view; else at the client origin.
+POINT Win32TreeViewPeer::KeyboardMenuPoint() const {
+  POINT at{0, 0};
+  RECT client, label, shown;
+  GetClientRect(Window(), &client);
+  HTREEITEM selected = TreeView_GetSelection(Window());
+  const bool inView = selected && TreeView_GetItemRect(Window(), selected, &label, TRUE) &&
+                      IntersectRect(&shown, &label, &client);
+  if (inView) at = {shown.left, shown.bottom};
+  ClientToScreen(Window(), &at);
+  return at;
+}
+
 // Key presses reach OnKeyDown before the tree acts on them; a handler that clears the
 // key keeps it from the tree.
 LRESULT Win32TreeViewPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -126,6 +139,12 @@ LRESULT Win32TreeViewPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     const TShiftState shift = CurrentShiftState();
     DispatchGuarded([&] { events_->PeerKeyDown(key, shift); });
     if (key == 0) return 0;
+    // Shift+F10 opens the context menu as the menu key does; Windows' default handling of the
+    // key would, but the tree view under Wine does not.
+    if (key == VK_F10 && shift == TShiftState{ssShift}) {
+      SendMessageA(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), -1);
+      return 0;
+    }
     wParam = key;
   }
   return CallDefault(message, wParam, lParam);

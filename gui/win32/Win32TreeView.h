@@ -28,6 +28,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   void SetRedraw(bool redraw) override;
 
   bool OnNotify(NMHDR& header, LRESULT& result) override;
+  POINT KeyboardMenuPoint() const override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -152,11 +152,7 @@ bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       Win32Window* target = FromHandle(reinterpret_cast<HWND>(wParam));
       if (!target || !target->events_) return false;
       POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      if (at.x == -1 && at.y == -1) {  // the menu key: at the control's corner
-        RECT corner;
-        GetWindowRect(target->hwnd_, &corner);
-        at = {corner.left, corner.top};
-      }
+      if (at.x == -1 && at.y == -1) at = target->KeyboardMenuPoint();  // the menu key, Shift+F10
       DispatchGuarded([&] { target->events_->PeerContextPopup(at.x, at.y); });
       result = 0;
       return true;
@@ -183,7 +179,21 @@ void Win32Window::MoveTo(const TBounds& bounds) {
 
 void Win32Window::ShowWindowNow(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 
-void Win32Window::EnableNow(bool enabled) { EnableWindow(hwnd_, enabled); }
+// A disabled window takes no keys, and neither Windows (which leaves the focus on it) nor Wine
+// (which leaves it on no window) would let Tab go on; the form holds the focus meanwhile.
+void Win32Window::EnableNow(bool enabled) {
+  Win32Window* form = FromHandle(GetAncestor(hwnd_, GA_ROOT));
+  if (form == this) form = nullptr;
+  if (!enabled && form && GetFocus() == hwnd_) form->HoldFocusFor(hwnd_);
+  EnableWindow(hwnd_, enabled);
+  if (enabled && form) form->ReturnFocusTo(hwnd_);
+}
+
+POINT Win32Window::KeyboardMenuPoint() const {
+  POINT origin{0, 0};
+  ClientToScreen(hwnd_, &origin);
+  return origin;
+}
 
 void Win32Window::SetText(const std::string& text) { SetWindowTextA(hwnd_, text.c_str()); }
 

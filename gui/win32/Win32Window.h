@@ -82,6 +82,13 @@ class Win32Window {
   }
   virtual HBRUSH OnControlColor(HDC dc);
 
+  // Where the context-menu key opens the window's menu, on the screen: its client origin.
+  virtual POINT KeyboardMenuPoint() const;
+  // A form holds the focus while the control that had it is disabled, and gives it back when
+  // that control is enabled again, if the focus is still its own.
+  virtual void HoldFocusFor(HWND control) { (void)control; }
+  virtual void ReturnFocusTo(HWND control) { (void)control; }
+
   // Drawn controls painted by this window, back to front.
   void AddGraphic(Win32Graphic* graphic) { graphics_.push_back(graphic); }
   void RemoveGraphic(Win32Graphic* graphic);

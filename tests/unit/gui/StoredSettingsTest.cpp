@@ -76,6 +76,17 @@ TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
   EXPECT_EQ(only.Color(), clGray) << "a check box takes its parent's colour";
 }
 
+TEST_F(StoredSettings, AMemoTakesTabsOnlyWhenItsSettingsWantThem) {
+  TForm form(nullptr);
+  ReadComponent(form, {"TForm", "Form", {},
+                       {{"TMemo", "Plain", {}, {}}, {"TMemo", "Tabbed", {{"WantTabs", true}}, {}}}});
+  auto& plain = FindOwned<TMemo>(form, "Plain");
+  auto& tabbed = FindOwned<TMemo>(form, "Tabbed");
+  for (TMemo* memo : {&plain, &tabbed}) app.Backend().TypeInto(*memo, "a\tb");
+  EXPECT_EQ(plain.Text(), "ab") << "Tab moves the focus on";
+  EXPECT_EQ(tabbed.Text(), "a\tb");
+}
+
 TEST_F(StoredSettings, StoringLeavesDefaultsOut) {
   TForm form(nullptr);
   TButton button(&form);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "tests/wine/support/RealInput.h"
@@ -114,6 +115,11 @@ class TarmelonWindow {
   // Clicks the button of a build and waits until the build is over: its tree has a new root
   // and the button is enabled again.
   bool Build(const char* caption) {
+    return Build(caption, [&] { return Click(Button(caption)); });
+  }
+
+  // The same with the build started by `start` (a click, a key), which says whether it could.
+  bool Build(const char* caption, const std::function<bool()>& start) {
     HWND button = Button(caption);
     HWND treeWindow = std::string(caption) == "First Task" ? LeftTree() : RightTree();
     if (!treeWindow) return false;
@@ -123,7 +129,7 @@ class TarmelonWindow {
       HTREEITEM root = tree.Root();
       return root && !tree.At(root).marked && IsWindowEnabled(button);
     };
-    if (!Click(button)) {
+    if (!start()) {
       std::fprintf(stderr, "%s: the button could not be reached\n", caption);
       return false;
     }

@@ -1,0 +1,190 @@
+// The real program used from the keyboard, with real keys: Tab and Shift+Tab through every
+// control, the memos included; the focus after a build; the context menu of a tree opened
+// by the menu key and by Shift+F10.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/wine/support/TarmelonWindow.h"
+
+namespace {
+
+using winetest::ClickAt;
+using winetest::ClickCentre;
+using winetest::PressChord;
+using winetest::PressKey;
+using winetest::RemoteTree;
+using winetest::TarmelonWindow;
+using winetest::WaitFor;
+
+std::string Describe(HWND window) {
+  if (!window) return "no window";
+  char cls[64] = {}, text[64] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  GetWindowTextA(window, text, sizeof text);
+  return std::string(cls) + " \"" + text + "\"";
+}
+
+HWND ShownMenu() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+POINT ScreenPoint(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  return client;
+}
+
+class Keyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tarmelon_.Open());
+    controls_ = {tarmelon_.Button("Save"),      tarmelon_.Button("First Task"), tarmelon_.LeftTree(),
+                 tarmelon_.LeftMemo(),          tarmelon_.RightTree(),          tarmelon_.RightMemo(),
+                 tarmelon_.Button("Last Task"), tarmelon_.Button("Only"),       tarmelon_.Button("About")};
+    for (HWND control : controls_) ASSERT_NE(control, nullptr);
+  }
+
+  // The window that has the keyboard focus in the program.
+  HWND Focus() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(tarmelon_.Program().MainThreadId(), &info);
+    return info.hwndFocus;
+  }
+
+  ::testing::AssertionResult FocusComesTo(HWND expected) {
+    if (WaitFor([&] { return Focus() == expected; })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the focus is on " << Describe(Focus()) << ", not on " << Describe(expected);
+  }
+
+  // Opens the context menu with the keys and returns its top-left corner; closes it again.
+  POINT MenuCornerAfter(std::initializer_list<WORD> keys) {
+    PressChord(keys);
+    HWND menu = nullptr;
+    if (!WaitFor([&] { return (menu = ShownMenu()) != nullptr; })) {
+      ADD_FAILURE() << "no context menu";
+      return {-1, -1};
+    }
+    RECT rect;
+    GetWindowRect(menu, &rect);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([] { return ShownMenu() == nullptr; })) << "the menu stayed open";
+    return {rect.left, rect.top};
+  }
+
+  // Selects the item with a left click on its label.
+  void Select(const RemoteTree& tree, HTREEITEM item) {
+    RECT rect = tree.ItemRect(item);
+    MapWindowPoints(tree.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    ASSERT_TRUE(tarmelon_.Activate());
+    ClickAt(winetest::Centre(rect));
+    ASSERT_TRUE(WaitFor([&] {
+      return reinterpret_cast<HTREEITEM>(SendMessageA(tree.Handle(), TVM_GETNEXTITEM, TVGN_CARET, 0)) == item;
+    }));
+  }
+
+  TarmelonWindow tarmelon_;
+  std::vector<HWND> controls_;  // in tab order
+};
+
+TEST_F(Keyboard, TabAndShiftTabGoThroughEveryControlInTabOrder) {
+  const size_t leftMemo = 3;
+  ASSERT_TRUE(tarmelon_.Activate());
+  ClickCentre(controls_[leftMemo]);
+  ASSERT_TRUE(FocusComesTo(controls_[leftMemo]));
+  const size_t count = controls_.size();
+  for (size_t step = 1; step <= count; ++step) {
+    PressKey(VK_TAB);
+    ASSERT_TRUE(FocusComesTo(controls_[(leftMemo + step) % count])) << "Tab " << step;
+  }
+  for (size_t step = 1; step <= count; ++step) {
+    PressChord({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(FocusComesTo(controls_[(leftMemo + count - step) % count])) << "Shift+Tab " << step;
+  }
+  char text[64] = {};
+  for (HWND memo : {tarmelon_.LeftMemo(), tarmelon_.RightMemo()}) {
+    SendMessageA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "Descriere") << "Tab typed into a memo";
+  }
+}
+
+TEST_F(Keyboard, AfterABuildStartedWithTheMouseItsButtonHasTheFocusAndTabGoesOn) {
+  ASSERT_TRUE(tarmelon_.Build("First Task"));
+  ASSERT_TRUE(FocusComesTo(tarmelon_.Button("First Task")));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(FocusComesTo(tarmelon_.LeftTree()));
+}
+
+TEST_F(Keyboard, AfterABuildStartedWithTheSpaceBarItsButtonHasTheFocusAndTabGoesOn) {
+  HWND lastTask = tarmelon_.Button("Last Task");
+  ASSERT_TRUE(tarmelon_.Activate());
+  ClickCentre(tarmelon_.RightMemo());
+  ASSERT_TRUE(FocusComesTo(tarmelon_.RightMemo()));
+  PressKey(VK_TAB);
+  ASSERT_TRUE(FocusComesTo(lastTask));
+  ASSERT_TRUE(tarmelon_.Build("Last Task", [] {
+    PressKey(VK_SPACE);
+    return true;
+  }));
+  ASSERT_TRUE(FocusComesTo(lastTask));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(FocusComesTo(tarmelon_.Button("Only")));
+}
+
+// The menu opens under the selected item's label, and the selection stays.
+TEST_F(Keyboard, TheMenuKeyAndShiftF10OpenTheMenuUnderTheSelectedItem) {
+  ASSERT_TRUE(tarmelon_.Build("First Task"));
+  const RemoteTree tree(tarmelon_.LeftTree());
+  const HTREEITEM root = tree.Root();
+  SendMessageA(tree.Handle(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+  const auto process = reinterpret_cast<HTREEITEM>(
+      SendMessageA(tree.Handle(), TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(root)));
+  ASSERT_NE(process, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Select(tree, process));
+  const RECT label = tree.ItemRect(process);
+  const POINT expected = ScreenPoint(tree.Handle(), {label.left, label.bottom});
+
+  for (const auto& keys :
+       {std::initializer_list<WORD>{VK_APPS}, std::initializer_list<WORD>{VK_SHIFT, VK_F10}}) {
+    const POINT corner = MenuCornerAfter(keys);
+    EXPECT_EQ(corner.x, expected.x) << (keys.size() == 1 ? "menu key" : "Shift+F10");
+    EXPECT_EQ(corner.y, expected.y) << (keys.size() == 1 ? "menu key" : "Shift+F10");
+    EXPECT_EQ(reinterpret_cast<HTREEITEM>(SendMessageA(tree.Handle(), TVM_GETNEXTITEM, TVGN_CARET, 0)),
+              process);
+  }
+}
+
+TEST_F(Keyboard, WithoutASelectionInViewTheMenuKeyOpensTheMenuAtTheTreesClientOrigin) {
+  HWND treeWindow = tarmelon_.LeftTree();
+  const POINT origin = ScreenPoint(treeWindow, {0, 0});
+  ASSERT_TRUE(tarmelon_.Activate());
+  ClickCentre(treeWindow);  // the empty tree takes the focus
+  ASSERT_TRUE(FocusComesTo(treeWindow));
+  POINT corner = MenuCornerAfter({VK_APPS});
+  EXPECT_EQ(corner.x, origin.x) << "empty tree";
+  EXPECT_EQ(corner.y, origin.y) << "empty tree";
+
+  // The root selected, every item expanded, and the tree scrolled to its end.
+  ASSERT_TRUE(tarmelon_.Build("First Task"));
+  const RemoteTree tree(treeWindow);
+  const HTREEITEM root = tree.Root();
+  ASSERT_NO_FATAL_FAILURE(Select(tree, root));
+  for (HTREEITEM item = root; item;
+       item = reinterpret_cast<HTREEITEM>(
+           SendMessageA(treeWindow, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, reinterpret_cast<LPARAM>(item))))
+    SendMessageA(treeWindow, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(item));
+  SendMessageA(treeWindow, WM_VSCROLL, SB_BOTTOM, 0);
+  ASSERT_LE(tree.ItemRect(root).bottom, 0) << "the tree is too short to scroll its root out of view";
+  corner = MenuCornerAfter({VK_APPS});
+  EXPECT_EQ(corner.x, origin.x) << "selection scrolled out of view";
+  EXPECT_EQ(corner.y, origin.y) << "selection scrolled out of view";
+}
+
+}  // namespace
