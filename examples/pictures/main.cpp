@@ -32,7 +32,7 @@ const pictures::Art TrayPicture{
 };
 
 void Write(const std::filesystem::path& path, const pictures::Art& art) {
-  const std::vector<std::uint8_t> bytes = pictures::EncodeIcon(art);
+  const std::vector<std::uint8_t> bytes = pictures::EncodeIcon({art});
   std::filesystem::create_directories(path.parent_path());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

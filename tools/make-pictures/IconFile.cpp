@@ -1,6 +1,6 @@
-// Icon file layout: the directory header, one directory entry, then the image as a bitmap
-// header, the palette, the colour rows and the mask rows. Bitmap rows run bottom-up and each
-// row is padded to four bytes; the bitmap height counts colour and mask rows together.
+// Icon file layout: the directory header, one directory entry per image, then each image as
+// a bitmap header, the palette, the colour rows and the mask rows. Bitmap rows run bottom-up
+// and each row is padded to four bytes; the bitmap height counts colour and mask rows together.
 #include "IconFile.h"
 
 #include "Palette.h"
@@ -11,7 +11,8 @@
 namespace pictures {
 namespace {
 
-constexpr std::uint32_t DirectorySize = 6 + 16;
+constexpr std::uint32_t DirectoryHeaderSize = 6;
+constexpr std::uint32_t DirectoryEntrySize = 16;
 constexpr std::uint32_t BitmapHeaderSize = 40;
 constexpr std::uint16_t BitsPerPixel = 4;
 constexpr std::size_t MaxSide = 256;
@@ -71,20 +72,12 @@ void WriteMaskRows(Writer& out, const Art& art) {
   }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> EncodeIcon(const Art& art) {
-  Check(art);
+// The bitmap header, the palette and the rows of one image.
+std::vector<std::uint8_t> EncodeImage(const Art& art) {
   const auto width = static_cast<std::uint32_t>(art.front().size());
   const auto height = static_cast<std::uint32_t>(art.size());
   const std::uint32_t pixelBytes = (RowStride(width * BitsPerPixel) + RowStride(width)) * height;
-  const std::uint32_t imageSize = BitmapHeaderSize + PaletteSize * 4 + pixelBytes;
-
   Writer out;
-  out.U16(0), out.U16(1), out.U16(1);                          // icon directory, one image
-  out.U8(width % 256), out.U8(height % 256), out.U8(PaletteSize), out.U8(0);
-  out.U16(1), out.U16(BitsPerPixel), out.U32(imageSize), out.U32(DirectorySize);
-
   out.U32(BitmapHeaderSize), out.U32(width), out.U32(height * 2);
   out.U16(1), out.U16(BitsPerPixel), out.U32(0), out.U32(pixelBytes);
   out.U32(0), out.U32(0), out.U32(0), out.U32(0);
@@ -94,6 +87,31 @@ std::vector<std::uint8_t> EncodeIcon(const Art& art) {
   }
   WriteColourRows(out, art);
   WriteMaskRows(out, art);
+  return std::move(out.Bytes());
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeIcon(const std::vector<Art>& images) {
+  if (images.empty()) throw std::invalid_argument("an icon needs a picture");
+  std::vector<std::vector<std::uint8_t>> encoded;
+  for (const Art& art : images) {
+    Check(art);
+    encoded.push_back(EncodeImage(art));
+  }
+  Writer out;
+  const auto count = static_cast<std::uint32_t>(images.size());
+  out.U16(0), out.U16(1), out.U16(count);  // icon directory
+  std::uint32_t offset = DirectoryHeaderSize + DirectoryEntrySize * count;
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const auto width = static_cast<std::uint32_t>(images[i].front().size());
+    const auto height = static_cast<std::uint32_t>(images[i].size());
+    const auto size = static_cast<std::uint32_t>(encoded[i].size());
+    out.U8(width % 256), out.U8(height % 256), out.U8(PaletteSize), out.U8(0);
+    out.U16(1), out.U16(BitsPerPixel), out.U32(size), out.U32(offset);
+    offset += size;
+  }
+  for (const auto& image : encoded) out.Bytes().insert(out.Bytes().end(), image.begin(), image.end());
   return std::move(out.Bytes());
 }
 

@@ -1,4 +1,5 @@
-// Encodes one text-art picture as an icon file: a single 16-colour image with its mask.
+// Encodes text-art pictures as one icon file: a 16-colour image with its mask for each, so
+// that the icon loader can pick the size it needs.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@ namespace pictures {
 // transparent pixel. Every row has the same width.
 using Art = std::vector<std::string_view>;
 
-// Throws std::invalid_argument when the rows are empty, ragged, wider than 256 pixels or hold
-// a letter outside the palette.
-std::vector<std::uint8_t> EncodeIcon(const Art& art);
+// Throws std::invalid_argument when there is no picture, or a picture's rows are empty,
+// ragged, wider than 256 pixels or hold a letter outside the palette.
+std::vector<std::uint8_t> EncodeIcon(const std::vector<Art>& images);
 
 }  // namespace pictures

@@ -10,8 +10,28 @@
 namespace pictures {
 namespace {
 
-// 32 x 32, opaque: a silver square with a 4 x 4 grid of dots, navy with a teal rim and teal
-// with a navy rim in turn.
+// The main icon, opaque: a silver square with a 4 x 4 grid of round dots, navy with a teal
+// rim and teal with a navy rim in turn, drawn at 16, 32 and 48 pixels for small icons, the
+// window icon and large views.
+const Art SmallMainIcon{
+    "ssssssssssssssss",
+    "sstsssnssstsssns",
+    "stntsntnstntsntn",
+    "sstsssnssstsssns",
+    "ssssssssssssssss",
+    "ssnssstsssnsssts",
+    "sntnstntsntnstnt",
+    "ssnssstsssnsssts",
+    "ssssssssssssssss",
+    "sstsssnssstsssns",
+    "stntsntnstntsntn",
+    "sstsssnssstsssns",
+    "ssssssssssssssss",
+    "ssnssstsssnsssts",
+    "sntnstntsntnstnt",
+    "ssnssstsssnsssts",
+};
+
 const Art MainIcon{
     "ssssssssssssssssssssssssssssssss",
     "ssstttsssssnnnssssstttsssssnnnss",
@@ -45,6 +65,57 @@ const Art MainIcon{
     "sntttttnstnnnnntsntttttnstnnnnnt",
     "ssntttnssstnnntsssntttnssstnnnts",
     "sssnnnssssstttsssssnnnssssstttss",
+};
+
+const Art LargeMainIcon{
+    "ssssssssssssssssssssssssssssssssssssssssssssssss",
+    "ssssstttsssssssssnnnssssssssstttsssssssssnnnssss",
+    "ssstttttttsssssnnnnnnnssssstttttttsssssnnnnnnnss",
+    "ssttnnnnnttsssnntttttnnsssttnnnnnttsssnntttttnns",
+    "sstnnnnnnntsssntttttttnssstnnnnnnntsssntttttttns",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sstnnnnnnntsssntttttttnssstnnnnnnntsssntttttttns",
+    "ssttnnnnnttsssnntttttnnsssttnnnnnttsssnntttttnns",
+    "ssstttttttsssssnnnnnnnssssstttttttsssssnnnnnnnss",
+    "ssssstttsssssssssnnnssssssssstttsssssssssnnnssss",
+    "ssssssssssssssssssssssssssssssssssssssssssssssss",
+    "sssssnnnssssssssstttsssssssssnnnssssssssstttssss",
+    "sssnnnnnnnssssstttttttsssssnnnnnnnssssstttttttss",
+    "ssnntttttnnsssttnnnnnttsssnntttttnnsssttnnnnntts",
+    "ssntttttttnssstnnnnnnntsssntttttttnssstnnnnnnnts",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "ssntttttttnssstnnnnnnntsssntttttttnssstnnnnnnnts",
+    "ssnntttttnnsssttnnnnnttsssnntttttnnsssttnnnnntts",
+    "sssnnnnnnnssssstttttttsssssnnnnnnnssssstttttttss",
+    "sssssnnnssssssssstttsssssssssnnnssssssssstttssss",
+    "ssssssssssssssssssssssssssssssssssssssssssssssss",
+    "ssssstttsssssssssnnnssssssssstttsssssssssnnnssss",
+    "ssstttttttsssssnnnnnnnssssstttttttsssssnnnnnnnss",
+    "ssttnnnnnttsssnntttttnnsssttnnnnnttsssnntttttnns",
+    "sstnnnnnnntsssntttttttnssstnnnnnnntsssntttttttns",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sttnnnnnnnttsnntttttttnnsttnnnnnnnttsnntttttttnn",
+    "sstnnnnnnntsssntttttttnssstnnnnnnntsssntttttttns",
+    "ssttnnnnnttsssnntttttnnsssttnnnnnttsssnntttttnns",
+    "ssstttttttsssssnnnnnnnssssstttttttsssssnnnnnnnss",
+    "ssssstttsssssssssnnnssssssssstttsssssssssnnnssss",
+    "ssssssssssssssssssssssssssssssssssssssssssssssss",
+    "sssssnnnssssssssstttsssssssssnnnssssssssstttssss",
+    "sssnnnnnnnssssstttttttsssssnnnnnnnssssstttttttss",
+    "ssnntttttnnsssttnnnnnttsssnntttttnnsssttnnnnntts",
+    "ssntttttttnssstnnnnnnntsssntttttttnssstnnnnnnnts",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "snntttttttnnsttnnnnnnnttsnntttttttnnsttnnnnnnntt",
+    "ssntttttttnssstnnnnnnntsssntttttttnssstnnnnnnnts",
+    "ssnntttttnnsssttnnnnnttsssnntttttnnsssttnnnnntts",
+    "sssnnnnnnnssssstttttttsssssnnnnnnnssssstttttttss",
+    "sssssnnnssssssssstttsssssssssnnnssssssssstttssss",
 };
 
 // 0: a folder with a small application window in front of it.
@@ -168,13 +239,13 @@ const Art EndedProcessPicture{
 };
 
 const std::vector<NamedPicture> Pictures{
-    {"Tarmelon.ico", MainIcon},
-    {"NodePicture0.ico", RootPicture},
-    {"NodePicture1.ico", ProcessPicture},
-    {"NodePicture2.ico", ThreadPicture},
-    {"NodePicture3.ico", VisibleWindowPicture},
-    {"NodePicture4.ico", WindowPicture},
-    {"NodePicture5.ico", EndedProcessPicture},
+    {"Tarmelon.ico", {SmallMainIcon, MainIcon, LargeMainIcon}},
+    {"NodePicture0.ico", {RootPicture}},
+    {"NodePicture1.ico", {ProcessPicture}},
+    {"NodePicture2.ico", {ThreadPicture}},
+    {"NodePicture3.ico", {VisibleWindowPicture}},
+    {"NodePicture4.ico", {WindowPicture}},
+    {"NodePicture5.ico", {EndedProcessPicture}},
 };
 
 }  // namespace
@@ -184,7 +255,7 @@ const std::vector<NamedPicture>& ProgramPictures() { return Pictures; }
 void WritePictures(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   for (const NamedPicture& picture : Pictures) {
-    const std::vector<std::uint8_t> bytes = EncodeIcon(picture.art);
+    const std::vector<std::uint8_t> bytes = EncodeIcon(picture.images);
     const std::filesystem::path path = folder / picture.fileName;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -1,5 +1,5 @@
 // The program's pictures: the main icon and the six node pictures, each with the name of the
-// icon file it is written to.
+// icon file it is written to and its renderings at the sizes the file holds.
 #pragma once
 
 #include "IconFile.h"
@@ -12,7 +12,7 @@ namespace pictures {
 
 struct NamedPicture {
   std::string_view fileName;
-  Art art;
+  std::vector<Art> images;  // the same picture at each size, smallest first
 };
 
 const std::vector<NamedPicture>& ProgramPictures();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +27,7 @@ constexpr std::size_t ImageAt = 22, PaletteAt = ImageAt + 40, ColourAt = Palette
 constexpr std::size_t ColourStride = 4, MaskAt = ColourAt + 2 * ColourStride, MaskStride = 4;
 
 TEST(IconFile, DirectoryAndBitmapHeaderDescribeOneSixteenColourImage) {
-  const auto b = EncodeIcon(Small);
+  const auto b = EncodeIcon({Small});
   ASSERT_EQ(b.size(), MaskAt + 2 * MaskStride);
   EXPECT_EQ(U16At(b, 0), 0);  // reserved
   EXPECT_EQ(U16At(b, 2), 1);  // icon, not cursor
@@ -48,7 +49,7 @@ TEST(IconFile, DirectoryAndBitmapHeaderDescribeOneSixteenColourImage) {
 }
 
 TEST(IconFile, PaletteHoldsTheSixteenColoursAsBlueGreenRed) {
-  const auto b = EncodeIcon(Small);
+  const auto b = EncodeIcon({Small});
   struct Entry { int index; std::uint8_t blue, green, red; };
   const Entry entries[] = {{0, 0, 0, 0}, {3, 0x00, 0x80, 0x80}, {7, 0xC0, 0xC0, 0xC0},
                            {9, 0x00, 0x00, 0xFF}, {12, 0xFF, 0x00, 0x00}, {15, 0xFF, 0xFF, 0xFF}};
@@ -62,7 +63,7 @@ TEST(IconFile, PaletteHoldsTheSixteenColoursAsBlueGreenRed) {
 }
 
 TEST(IconFile, RowsRunBottomUpPaddedToFourBytesWithTransparentPixelsBlackAndMasked) {
-  const auto b = EncodeIcon(Small);
+  const auto b = EncodeIcon({Small});
   const std::vector<std::uint8_t> colour(b.begin() + ColourAt, b.begin() + MaskAt);
   const std::vector<std::uint8_t> mask(b.begin() + MaskAt, b.end());
   // Bottom row first: red (9), lime (10), blue (12); then black (0), white (15), transparent (0).
@@ -70,11 +71,33 @@ TEST(IconFile, RowsRunBottomUpPaddedToFourBytesWithTransparentPixelsBlackAndMask
   EXPECT_EQ(mask, (std::vector<std::uint8_t>{0x00, 0, 0, 0, 0x20, 0, 0, 0}));
 }
 
+// Each image is found through its directory entry: its size, and where its bytes begin.
+TEST(IconFile, SeveralImagesFollowOneDirectoryInTheirOrder) {
+  const Art Wide{"KWKW", "RGBY", "KKKK"};
+  const auto one = EncodeIcon({Small});
+  const auto two = EncodeIcon({Small, Wide});
+  EXPECT_EQ(U16At(two, 4), 2);
+  const std::size_t firstEntry = 6, entry = 16, images = firstEntry + 2 * entry;
+  EXPECT_EQ(two[firstEntry], 3);
+  EXPECT_EQ(two[firstEntry + 1], 2);
+  EXPECT_EQ(two[firstEntry + entry], 4);
+  EXPECT_EQ(two[firstEntry + entry + 1], 3);
+  const std::uint32_t firstSize = U32At(two, firstEntry + 8), secondSize = U32At(two, firstEntry + entry + 8);
+  EXPECT_EQ(U32At(two, firstEntry + 12), images);
+  EXPECT_EQ(U32At(two, firstEntry + entry + 12), images + firstSize);
+  EXPECT_EQ(two.size(), images + firstSize + secondSize);
+  // The first image is the one a single-image file holds.
+  EXPECT_TRUE(std::equal(one.begin() + ImageAt, one.end(), two.begin() + images));
+  EXPECT_EQ(U32At(two, images + firstSize + 4), 4u) << "the second image's bitmap width";
+}
+
 TEST(IconFile, RefusesArtItCannotEncode) {
+  EXPECT_THROW(EncodeIcon({}), std::invalid_argument) << "no picture";
   const std::string tooWide(257, 'K');
   const Art cases[] = {{}, {""}, {"KK", "K"}, {"Kx"}, {tooWide}};
   for (const Art& art : cases) {
-    EXPECT_THROW(EncodeIcon(art), std::invalid_argument) << (art.empty() ? "no rows" : std::string(art.front()));
+    EXPECT_THROW(EncodeIcon({Small, art}), std::invalid_argument)
+        << (art.empty() ? "no rows" : std::string(art.front()));
   }
 }
 

@@ -26,9 +26,9 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-const pictures::Art& ArtOf(std::string_view fileName) {
+const std::vector<pictures::Art>& ImagesOf(std::string_view fileName) {
   for (const auto& picture : ProgramPictures()) {
-    if (picture.fileName == fileName) return picture.art;
+    if (picture.fileName == fileName) return picture.images;
   }
   throw std::out_of_range(std::string(fileName));
 }
@@ -58,23 +58,32 @@ TEST(Pictures, ResourceScriptNamesEachGeneratedFileOnce) {
   EXPECT_EQ(named, generated);
 }
 
-TEST(Pictures, MainIconIsAnOpaqueSilverSquareOfNavyAndTealDots) {
-  const pictures::Art& art = ArtOf("Tarmelon.ico");
-  ASSERT_EQ(art.size(), 32u);
-  for (std::string_view row : art) {
-    ASSERT_EQ(row.size(), 32u);
-    EXPECT_EQ(row.find_first_not_of("snt"), std::string_view::npos) << row;
-  }
-  // A 4 x 4 grid of dots, 8 pixels apart: each has a centre of one colour and a rim of the other.
-  for (std::size_t dotRow = 0; dotRow < 4; ++dotRow) {
-    for (std::size_t dotColumn = 0; dotColumn < 4; ++dotColumn) {
-      const std::size_t top = 1 + 8 * dotRow, left = 1 + 8 * dotColumn;
-      const char centre = art[top + 3][left + 3], rim = art[top + 3][left];
-      EXPECT_NE(centre, rim) << "dot " << dotRow << "," << dotColumn;
-      EXPECT_NE(centre, 's');
-      EXPECT_NE(rim, 's');
-      EXPECT_EQ(art[top][left + 3], rim);
-      EXPECT_EQ(art[top][left], 's') << "dots are round";
+// At every size a 4 x 4 grid of dots, a quarter of the side apart, each with a centre of one
+// colour and a rim of the other; a dot's centre has the same colour at every size.
+TEST(Pictures, MainIconIsAnOpaqueSilverSquareOfNavyAndTealDotsAtSixteenThirtyTwoAndFortyEight) {
+  const std::vector<pictures::Art>& images = ImagesOf("Tarmelon.ico");
+  ASSERT_EQ(images.size(), 3u);
+  const std::size_t sides[] = {16, 32, 48};
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const pictures::Art& art = images[i];
+    const std::size_t side = sides[i], pitch = side / 4, middle = (pitch - 1) / 2;
+    ASSERT_EQ(art.size(), side);
+    for (std::string_view row : art) {
+      ASSERT_EQ(row.size(), side);
+      EXPECT_EQ(row.find_first_not_of("snt"), std::string_view::npos) << row;
+    }
+    for (std::size_t dotRow = 0; dotRow < 4; ++dotRow) {
+      for (std::size_t dotColumn = 0; dotColumn < 4; ++dotColumn) {
+        const std::size_t top = 1 + pitch * dotRow, left = 1 + pitch * dotColumn;
+        const char centre = art[top + middle][left + middle], rim = art[top + middle][left];
+        const char centreAt32 = images[1][1 + 8 * dotRow + 3][1 + 8 * dotColumn + 3];
+        EXPECT_EQ(centre, centreAt32) << side << ": dot " << dotRow << "," << dotColumn;
+        EXPECT_NE(centre, rim) << side << ": dot " << dotRow << "," << dotColumn;
+        EXPECT_NE(centre, 's');
+        EXPECT_NE(rim, 's');
+        EXPECT_EQ(art[top][left + middle], rim);
+        EXPECT_EQ(art[top][left], 's') << side << ": dots are round";
+      }
     }
   }
 }
@@ -82,7 +91,8 @@ TEST(Pictures, MainIconIsAnOpaqueSilverSquareOfNavyAndTealDots) {
 TEST(Pictures, NodePicturesAreSixteenSquareWithTransparentAndOpaquePixels) {
   for (int index = 0; index < 6; ++index) {
     const std::string name = "NodePicture" + std::to_string(index) + ".ico";
-    const pictures::Art& art = ArtOf(name);
+    ASSERT_EQ(ImagesOf(name).size(), 1u) << name;
+    const pictures::Art& art = ImagesOf(name).front();
     ASSERT_EQ(art.size(), 16u) << name;
     std::size_t transparent = 0;
     for (std::string_view row : art) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Palette.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -86,7 +90,8 @@ int TransparentPixels(HICON icon, int side) {
   format.header.biHeight = side;
   format.header.biPlanes = 1;
   format.header.biBitCount = 1;
-  std::vector<BYTE> bits(static_cast<std::size_t>(side) * 4);  // rows of 32 bits
+  const std::size_t stride = (static_cast<std::size_t>(side) + 31) / 32 * 4;  // rows padded to 32 bits
+  std::vector<BYTE> bits(stride * static_cast<std::size_t>(side));
   HDC screen = GetDC(nullptr);
   const int rows = GetDIBits(screen, info.hbmMask, 0, static_cast<UINT>(side), bits.data(),
                              reinterpret_cast<BITMAPINFO*>(&format), DIB_RGB_COLORS);
@@ -96,7 +101,8 @@ int TransparentPixels(HICON icon, int side) {
   if (rows != side) return -1;
   int transparent = 0;
   for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) transparent += (bits[static_cast<std::size_t>(y) * 4 + x / 8] >> (7 - x % 8)) & 1;
+    const BYTE* row = bits.data() + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < side; ++x) transparent += (row[x / 8] >> (7 - x % 8)) & 1;
   }
   return transparent;
 }
@@ -134,9 +140,62 @@ TEST_P(Icons, LoadAtTheirSizeWithTheirMask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, Icons,
-                         ::testing::Values(IconCase{"MAINICON", 32, true}, IconCase{"NODEPICTURE0", 16, false},
-                                           IconCase{"NODEPICTURE1", 16, false}, IconCase{"NODEPICTURE2", 16, false},
-                                           IconCase{"NODEPICTURE3", 16, false}, IconCase{"NODEPICTURE4", 16, false},
+                         ::testing::Values(IconCase{"MAINICON", 16, true}, IconCase{"MAINICON", 32, true},
+                                           IconCase{"MAINICON", 48, true},
+                                           IconCase{"NODEPICTURE0", 16, false},
+                                           IconCase{"NODEPICTURE1", 16, false},
+                                           IconCase{"NODEPICTURE2", 16, false},
+                                           IconCase{"NODEPICTURE3", 16, false},
+                                           IconCase{"NODEPICTURE4", 16, false},
                                            IconCase{"NODEPICTURE5", 16, false}));
+
+// The colours of the icon drawn at its own size, as 0xRRGGBB, row by row from the top.
+std::vector<std::uint32_t> DrawnPixels(HICON icon, int side) {
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = side;
+  format.bmiHeader.biHeight = -side;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!canvas) return {};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, canvas);
+  DrawIconEx(dc, 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> colours(pixels, pixels + side * side);
+  for (std::uint32_t& colour : colours) colour &= 0xFFFFFF;
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(canvas);
+  return colours;
+}
+
+// Asked for 16, 32 or 48 pixels, the loader gives the main icon's own picture of that size,
+// pixel for pixel, not another size stretched.
+TEST(MainIcon, HoldsItsOwnPictureAtEachSize) {
+  const pictures::NamedPicture& mainIcon = pictures::ProgramPictures().front();
+  ASSERT_EQ(mainIcon.fileName, "Tarmelon.ico");
+  for (const pictures::Art& art : mainIcon.images) {
+    const int side = static_cast<int>(art.size());
+    HICON icon =
+        static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, side, side, 0));
+    ASSERT_NE(icon, nullptr) << side;
+    const std::vector<std::uint32_t> drawn = DrawnPixels(icon, side);
+    DestroyIcon(icon);
+    ASSERT_EQ(drawn.size(), art.size() * art.size()) << side;
+    int differing = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const pictures::Colour& c = pictures::PaletteColour(pictures::PaletteIndexOf(art[y][x]).value_or(0));
+        const std::uint32_t expected = static_cast<std::uint32_t>(c.red) << 16 | c.green << 8 | c.blue;
+        differing += drawn[static_cast<std::size_t>(y * side + x)] != expected;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the " << side << " x " << side << " picture";
+  }
+}
 
 }  // namespace
