@@ -146,6 +146,14 @@ void Win32FormPeer::ReturnFocusTo(HWND control) {
   if (GetFocus() == Window()) SetFocus(control);
 }
 
+LRESULT Win32FormPeer::FocusedPushButtonId() const {
+  HWND focus = GetFocus();
+  if (!focus || !IsChild(Window(), focus)) return 0;
+  const auto code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+  if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return 0;
+  return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
 LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_WINDOWPOSCHANGING: {
@@ -192,6 +200,8 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (!heldFor_) RestoreFocus();
       return 0;
+    case DM_GETDEFID:  // Enter presses the focused push button, also one focused by a click
+      return FocusedPushButtonId();
     default: {
       LRESULT result = 0;
       if (ContainerMessage(message, wParam, lParam, result)) return result;

@@ -45,6 +45,8 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   void FitDrag(WPARAM edge, RECT& drag);
   void ReportBounds();
   void RestoreFocus();
+  // The dialog manager's default button: the focused push button, if one has the focus.
+  LRESULT FocusedPushButtonId() const;
 
   FormEvents& formEvents_;
   HWND owner_;

@@ -115,27 +115,40 @@ TEST_F(Keyboard, TabAndShiftTabGoThroughEveryControlInTabOrder) {
   }
 }
 
+// A button that took the focus from a click takes Enter too.
 TEST_F(Keyboard, AfterABuildStartedWithTheMouseItsButtonHasTheFocusAndTabGoesOn) {
+  HWND firstTask = tarmelon_.Button("First Task");
   ASSERT_TRUE(tarmelon_.Build("First Task"));
-  ASSERT_TRUE(FocusComesTo(tarmelon_.Button("First Task")));
+  ASSERT_TRUE(FocusComesTo(firstTask));
+  ASSERT_TRUE(tarmelon_.Build("First Task", [] {
+    PressKey(VK_RETURN);
+    return true;
+  })) << "Enter on the button the click left the focus on";
+  ASSERT_TRUE(FocusComesTo(firstTask));
   PressKey(VK_TAB);
   EXPECT_TRUE(FocusComesTo(tarmelon_.LeftTree()));
 }
 
-TEST_F(Keyboard, AfterABuildStartedWithTheSpaceBarItsButtonHasTheFocusAndTabGoesOn) {
+// Space and Enter press the focused button, as in a dialog.
+TEST_F(Keyboard, AfterABuildStartedWithSpaceOrEnterItsButtonHasTheFocusAndTabGoesOn) {
   HWND lastTask = tarmelon_.Button("Last Task");
+  HWND only = tarmelon_.Button("Only");
   ASSERT_TRUE(tarmelon_.Activate());
   ClickCentre(tarmelon_.RightMemo());
   ASSERT_TRUE(FocusComesTo(tarmelon_.RightMemo()));
   PressKey(VK_TAB);
   ASSERT_TRUE(FocusComesTo(lastTask));
-  ASSERT_TRUE(tarmelon_.Build("Last Task", [] {
-    PressKey(VK_SPACE);
-    return true;
-  }));
-  ASSERT_TRUE(FocusComesTo(lastTask));
-  PressKey(VK_TAB);
-  EXPECT_TRUE(FocusComesTo(tarmelon_.Button("Only")));
+  for (WORD key : std::initializer_list<WORD>{VK_SPACE, VK_RETURN}) {
+    ASSERT_TRUE(tarmelon_.Build("Last Task", [key] {
+      PressKey(key);
+      return true;
+    })) << (key == VK_SPACE ? "Space" : "Enter");
+    ASSERT_TRUE(FocusComesTo(lastTask));
+    PressKey(VK_TAB);
+    EXPECT_TRUE(FocusComesTo(only));
+    PressChord({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(FocusComesTo(lastTask));
+  }
 }
 
 // The menu opens under the selected item's label, and the selection stays.
