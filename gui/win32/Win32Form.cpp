@@ -193,7 +193,7 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         HWND focus = GetFocus();
         if (focus && IsChild(Window(), focus)) {
           lastFocus_ = focus;
-          heldFor_ = nullptr;  // the user has moved on from the form itself
+          heldFor_ = nullptr;  // the focus has left the form itself for a control
         }
       }
       return CallDefault(message, wParam, lParam);
