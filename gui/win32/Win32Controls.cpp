@@ -1,6 +1,8 @@
 // Push buttons, check boxes, memos and panels.
 #include "gui/win32/Win32Controls.h"
 
+#include <uxtheme.h>
+
 #include <vector>
 
 #include "gui/backend/Backend.h"
@@ -19,6 +21,9 @@ void Win32ButtonPeer::OnCommand(WORD code) {
 Win32CheckBoxPeer::Win32CheckBoxPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
   CreateChild("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
+  // A themed check box draws its text in the theme's colour, whatever WM_CTLCOLORSTATIC says;
+  // the classic one keeps the colour of its font, as on the form's dark background.
+  SetWindowTheme(Window(), L"", L"");
 }
 
 void Win32CheckBoxPeer::SetChecked(bool checked) {

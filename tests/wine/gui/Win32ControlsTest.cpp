@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -259,6 +260,20 @@ TEST_F(Win32Controls, AnErrorFromAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
   SendMessageA(WindowOf(button), BM_CLICK, 0, 0);
   EXPECT_EQ(errorBoxText, "Cannot create file Taskuri.txt.");
   EXPECT_TRUE(IsWindow(WindowOf(*form_)));
+}
+
+// The manifest that the program and this test carry binds the version 6 controls, which
+// the system keeps in its side-by-side store. (Windows' version 6 library reports 6 from
+// DllGetVersion; Wine's, the same file as its version 5, reports 5.81.)
+TEST_F(Win32Controls, ControlsAreThoseOfCommonControlsSix) {
+  HMODULE controls = GetModuleHandleA("comctl32.dll");
+  ASSERT_NE(controls, nullptr);
+  char path[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(controls, path, MAX_PATH), 0u);
+  std::string lower(path);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(lower.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
+      << path;
 }
 
 }  // namespace
