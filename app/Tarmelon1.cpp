@@ -17,7 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int FixedWidth = 444;
+constexpr int FixedWidth = 444;  // at the layout's 96 pixels per inch
 
 // A build under way: the tree's drawing suspended and its button disabled, both undone
 // however the build ends, so that an error escaping it leaves the window usable.
@@ -211,7 +211,7 @@ void TForm1::FormCloseQuery(gui::TComponent*, bool& CanClose) {
   CanClose = true;
 }
 
-void TForm1::FormCanResize(gui::TComponent*, int& NewWidth, int&, bool&) { NewWidth = FixedWidth; }
+void TForm1::FormCanResize(gui::TComponent*, int& NewWidth, int&, bool&) { NewWidth = ScaleValue(FixedWidth); }
 
 void TForm1::ListaTaskClick(gui::TComponent* Sender) {
   auto* tree = dynamic_cast<gui::TTreeView*>(Sender);

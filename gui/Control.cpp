@@ -3,6 +3,7 @@
 #include "gui/Control.h"
 
 #include "gui/ControlProperties.h"
+#include "gui/DpiScaling.h"
 #include "gui/PopupMenu.h"
 #include "gui/WinControl.h"
 #include "gui/backend/Backend.h"
@@ -87,6 +88,13 @@ void TControl::FollowParentClient(TSize parentClient) {
       FollowSpan({anchorBounds_.Top, anchorBounds_.Height}, anchorParentClient_.Height, parentClient.Height,
                  anchors_.Contains(akTop), anchors_.Contains(akBottom));
   ApplyBounds({horizontal.start, vertical.start, horizontal.extent, vertical.extent});
+}
+
+void TControl::ChangeScale(int toDpi, int fromDpi) {
+  anchorBounds_ = ScaleBounds(anchorBounds_, toDpi, fromDpi);
+  anchorParentClient_ = ScaleSize(anchorParentClient_, toDpi, fromDpi);
+  ApplyBounds(ScaleBounds(bounds_, toDpi, fromDpi));
+  if (!parentFont_) font_.ChangeScale(toDpi, fromDpi);
 }
 
 void TControl::SetVisible(bool visible) {

@@ -97,6 +97,9 @@ class TControl : public TComponent, protected ControlEvents {
   void StoreBounds(const TBounds& bounds) { bounds_ = bounds; }
   void StoreVisible(bool visible) { visible_ = visible; }
   virtual void BoundsApplied() {}
+  // Brings the bounds, the anchors' distances and a font of the control's own from one DPI
+  // to another; a font taken from the parent follows the parent's.
+  virtual void ChangeScale(int toDpi, int fromDpi);
   virtual void FontChanged();
   virtual void ColorChanged();
 

@@ -15,9 +15,12 @@ class TFont {
   void SetName(std::string name) { Change([&] { data_.Name = std::move(name); }); }
   int Height() const { return data_.Height; }
   void SetHeight(int height) { Change([&] { data_.Height = height; }); }
-  // Points at the layout's 96 pixels per inch: -Height = Size * 96 / 72, rounded.
+  // Points at the font's pixels per inch: -Height = Size * PixelsPerInch / 72, rounded.
   int Size() const;
   void SetSize(int points);
+  int PixelsPerInch() const { return data_.PixelsPerInch; }
+  // The same points at another DPI: the height scales with it.
+  void ChangeScale(int toDpi, int fromDpi);
   TColor Color() const { return data_.Color; }
   void SetColor(TColor color) { Change([&] { data_.Color = color; }); }
   TFontStyles Style() const { return data_.Style; }

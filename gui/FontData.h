@@ -15,9 +15,10 @@ struct TFontData {
   TColor Color = clWindowText;
   TFontStyles Style;
   int Charset = DefaultCharset;
+  int PixelsPerInch = 96;  // of the screen the height is meant for; the points follow from both
   bool operator==(const TFontData& other) const {
     return Name == other.Name && Height == other.Height && Color == other.Color &&
-           Style == other.Style && Charset == other.Charset;
+           Style == other.Style && Charset == other.Charset && PixelsPerInch == other.PixelsPerInch;
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include "gui/Application.h"
 #include "gui/ControlProperties.h"
+#include "gui/DpiScaling.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {
@@ -68,7 +69,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
   SetParentFont(false);
   LiveForms().push_back(this);
   AdoptPeer(ActiveBackend().CreateForm(*this, Application ? Application->Handle() : 0));
-  const TSize frame = FormPeer().FrameSize();
+  const TSize frame = LayoutFrame();
   client_ = {Width() - frame.Width, Height() - frame.Height};
 }
 
@@ -108,13 +109,13 @@ bool TForm::CanResize(int& width, int& height) {
 }
 
 void TForm::BoundsApplied() {
-  const TSize frame = FormPeer().FrameSize();
+  const TSize frame = LayoutFrame();
   client_ = {Width() - frame.Width, Height() - frame.Height};
   TWinControl::BoundsApplied();
 }
 
 void TForm::ResizeToClient(TSize client) {
-  const TSize frame = FormPeer().FrameSize();
+  const TSize frame = LayoutFrame();
   SetBounds(Left(), Top(), client.Width + frame.Width, client.Height + frame.Height);
 }
 
@@ -142,11 +143,58 @@ bool TForm::PeerCanResize(int& width, int& height) { return CanResize(width, hei
 
 void TForm::PeerBoundsChanged(const TBounds& outer, TSize client) {
   StoreBounds(outer);
-  client_ = client;
+  if (pixelsPerInch_ == FormPeer().PixelsPerInch()) {
+    client_ = client;
+  } else {
+    const TSize frame = LayoutFrame();
+    client_ = {outer.Width - frame.Width, outer.Height - frame.Height};
+  }
   ClientSizeMayHaveChanged();
 }
 
+// Until the form has come to its monitor's DPI, its client size is the one its layout gives,
+// so the system's frame is taken back to the layout's DPI.
+TSize TForm::LayoutFrame() const {
+  return ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, FormPeer().PixelsPerInch());
+}
+
 void TForm::PeerCloseRequested() { Close(); }
+
+int TForm::ScaleValue(int designed) const { return ScaleLength(designed, pixelsPerInch_, DesignPixelsPerInch); }
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  FitToMonitorDpi();
+}
+
+// The place and the client size scale; the frame is the one the system draws at the new DPI.
+void TForm::FitToMonitorDpi() {
+  const int from = pixelsPerInch_;
+  const int to = FormPeer().PixelsPerInch();
+  if (to == from) return;
+  const TSize client = ScaleSize(client_, to, from);
+  ScaleContent(to);
+  const TSize frame = LayoutFrame();
+  SetBounds(ScaleLength(Left(), to, from), ScaleLength(Top(), to, from), client.Width + frame.Width,
+            client.Height + frame.Height);
+  ClientSizeMayHaveChanged();
+}
+
+// The suggested bounds pass OnCanResize like any other size, at the new DPI already.
+void TForm::PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) {
+  if (pixelsPerInch == pixelsPerInch_) return;
+  ScaleContent(pixelsPerInch);
+  SetBounds(suggested.Left, suggested.Top, suggested.Width, suggested.Height);
+  ClientSizeMayHaveChanged();
+}
+
+// The controls, then the form's font, which the controls on the parent's font follow.
+void TForm::ScaleContent(int pixelsPerInch) {
+  const int from = pixelsPerInch_;
+  pixelsPerInch_ = pixelsPerInch;
+  ScaleChildren(pixelsPerInch, from);
+  Font().ChangeScale(pixelsPerInch, from);
+}
 
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
@@ -158,6 +206,7 @@ void TForm::SetVisible(bool visible) {
 void TForm::PlaceOnFirstShow() {
   if (placed_) return;
   placed_ = true;
+  FitToMonitorDpi();
   if (position_ != poScreenCenter) return;
   const TSize screen = ActiveBackend().ScreenSize();
   SetBounds((screen.Width - Width()) / 2, (screen.Height - Height()) / 2, Width(), Height());

@@ -36,8 +36,13 @@ class TForm : public TWinControl, protected FormEvents {
   // The window icon by the name of an icon resource of the program.
   const std::string& Icon() const { return icon_; }
   void SetIcon(std::string resourceName);
+  // The DPI that the form's layout is given at. A form brings its layout to the DPI of its
+  // monitor once it has been read and before it is first shown, and again when it moves to a
+  // monitor of another DPI; this then reads the monitor's DPI.
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+  // A length designed at 96 pixels per inch, at the form's DPI.
+  int ScaleValue(int designed) const;
 
   const TCanResizeEvent& OnCanResize() const { return onCanResize_; }
   void SetOnCanResize(TCanResizeEvent handler) { onCanResize_ = std::move(handler); }
@@ -60,6 +65,7 @@ class TForm : public TWinControl, protected FormEvents {
 
   sys::Hwnd Handle() const;
   IWindowPeer* ContainerPeer() const override;
+  void Loaded() override;
   const PropertyTable& Properties() const override;
 
  protected:
@@ -69,12 +75,16 @@ class TForm : public TWinControl, protected FormEvents {
   bool PeerCanResize(int& width, int& height) override;
   void PeerBoundsChanged(const TBounds& outer, TSize client) override;
   void PeerCloseRequested() override;
+  void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) override;
 
  private:
   IFormPeer& FormPeer() const;
   bool CanResize(int& width, int& height);
   void PlaceOnFirstShow();
   void ResizeToClient(TSize client);
+  TSize LayoutFrame() const;
+  void FitToMonitorDpi();
+  void ScaleContent(int pixelsPerInch);
 
   TSize client_;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

@@ -68,6 +68,15 @@ void TWinControl::ClientSizeMayHaveChanged() {
   for (TControl* child : controls_) child->FollowParentClient(client);
 }
 
+void TWinControl::ChangeScale(int toDpi, int fromDpi) {
+  ScaleChildren(toDpi, fromDpi);
+  TControl::ChangeScale(toDpi, fromDpi);
+}
+
+void TWinControl::ScaleChildren(int toDpi, int fromDpi) {
+  for (TControl* child : controls_) child->ChangeScale(toDpi, fromDpi);
+}
+
 void TWinControl::FontChanged() {
   TControl::FontChanged();
   for (TControl* child : controls_)

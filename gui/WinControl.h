@@ -34,6 +34,10 @@ class TWinControl : public TControl {
   void InitializePeer() override;
   void PeerClosing() override;
   void BoundsApplied() override { ClientSizeMayHaveChanged(); }
+  // The children first: when this control's client area then changes, they already measure
+  // their anchors' distances at the new DPI.
+  void ChangeScale(int toDpi, int fromDpi) override;
+  void ScaleChildren(int toDpi, int fromDpi);
   void FontChanged() override;
   void ColorChanged() override;
   // Moves and stretches the children by their anchors when the client size differs from

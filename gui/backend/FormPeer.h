@@ -18,6 +18,8 @@ class FormEvents {
   virtual void PeerBoundsChanged(const TBounds& outer, TSize client) = 0;
   // The title-bar close button, the system menu or Alt+F4.
   virtual void PeerCloseRequested() = 0;
+  // The window now sits on a monitor of another DPI; the system suggests these outer bounds.
+  virtual void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) = 0;
 
  protected:
   ~FormEvents() = default;
@@ -32,6 +34,8 @@ class IFormPeer : public IWindowPeer {
   virtual void SetIcon(const std::string& resourceName) = 0;
   // Outer size minus client size for the current border.
   virtual TSize FrameSize() const = 0;
+  // The pixels per inch of the monitor the window is on.
+  virtual int PixelsPerInch() const = 0;
   virtual void BringToFront() = 0;
 };
 

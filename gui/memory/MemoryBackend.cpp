@@ -103,6 +103,12 @@ void MemoryBackend::RequestClose(TForm& form) {
   DispatchGuarded([&] { peer.formEvents.PeerCloseRequested(); });
 }
 
+void MemoryBackend::MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds& suggested) {
+  auto& peer = PeerAs<MemoryFormPeer>(form);
+  peer.pixelsPerInch = pixelsPerInch;
+  DispatchGuarded([&] { peer.formEvents.PeerDpiChanged(pixelsPerInch, suggested); });
+}
+
 void MemoryBackend::Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
 bool MemoryBackend::TakePostedAction(std::function<void()>& action) {

@@ -75,6 +75,11 @@ class MemoryBackend : public Backend {
   bool RequestResize(TForm& form, int width, int height);
   // The close box of the form's title bar.
   void RequestClose(TForm& form);
+  // The pixels per inch of the monitor that forms made from now on open on (96 to begin with).
+  void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  // The form's window moved to a monitor of this DPI, and the system suggests these bounds.
+  void MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds& suggested);
   // An action for a later turn of the message loop (Run, ShowModal). With nothing posted,
   // the loop closes the innermost modal form, and Run ends.
   void Post(std::function<void()> action);
@@ -156,6 +161,7 @@ class MemoryBackend : public Backend {
   std::string chosenCaption_;
   bool choicePending_ = false;
   bool chosen_ = false;
+  int pixelsPerInch_ = 96;
   sys::Hwnd nextHandle_ = 0x10000;
   sys::Hicon nextIcon_ = 0x20000;
 };

@@ -3,12 +3,14 @@
 
 #include <stdexcept>
 
+#include "gui/DpiScaling.h"
 #include "gui/Form.h"
 
 namespace gui {
 namespace {
 
-// Outer size minus client size per border, as the classic window frame measures them.
+// Outer size minus client size per border, as the classic window frame measures them at
+// 96 pixels per inch.
 TSize FrameOf(TFormBorderStyle style) {
   switch (style) {
     case bsNone: return {0, 0};
@@ -42,7 +44,10 @@ MemoryPeerBase& MemoryPeerOf(const IControlPeer& peer) {
 }
 
 MemoryFormPeer::MemoryFormPeer(MemoryBackend& memory, FormEvents& reported, sys::Hwnd ownerWindow)
-    : MemoryPeer(memory, nullptr, nullptr, true), formEvents(reported), owner(ownerWindow) {}
+    : MemoryPeer(memory, nullptr, nullptr, true),
+      formEvents(reported),
+      pixelsPerInch(memory.PixelsPerInch()),
+      owner(ownerWindow) {}
 
 MemoryFormPeer::~MemoryFormPeer() {
   if (backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
@@ -53,7 +58,8 @@ void MemoryFormPeer::SetVisible(bool visible) {
   if (!visible && backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
 }
 
-TSize MemoryFormPeer::FrameSize() const { return FrameOf(style); }
+// The system draws the frame of a per-monitor aware window at its monitor's DPI.
+TSize MemoryFormPeer::FrameSize() const { return ScaleSize(FrameOf(style), pixelsPerInch, DesignPixelsPerInch); }
 
 TSize MemoryFormPeer::ClientSize() const {
   const TSize frame = FrameSize();

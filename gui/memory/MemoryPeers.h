@@ -60,10 +60,12 @@ class MemoryFormPeer : public MemoryPeer<IFormPeer> {
   }
   void SetIcon(const std::string& resourceName) override { icon = resourceName; }
   TSize FrameSize() const override;
+  int PixelsPerInch() const override { return pixelsPerInch; }
   void BringToFront() override {}
   TSize ClientSize() const override;
 
   FormEvents& formEvents;
+  int pixelsPerInch;
   sys::Hwnd owner;
   TBorderIcons icons;
   TFormBorderStyle style = bsSizeable;

@@ -2,6 +2,7 @@
 #include "gui/win32/Win32Form.h"
 
 #include "gui/backend/Backend.h"
+#include "gui/win32/Win32Dpi.h"
 
 namespace gui::win32 {
 namespace {
@@ -78,6 +79,8 @@ TSize Win32FormPeer::FrameSize() const {
   GetClientRect(Window(), &client);
   return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
 }
+
+int Win32FormPeer::PixelsPerInch() const { return WindowPixelsPerInch(Window()); }
 
 TSize Win32FormPeer::ClientSize() const {
   RECT client;
@@ -181,6 +184,13 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       DispatchGuarded([this] { formEvents_.PeerCloseRequested(); });
       return 0;
+    case DpiChangedMessage: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      const TBounds bounds{suggested.left, suggested.top, suggested.right - suggested.left,
+                           suggested.bottom - suggested.top};
+      DispatchGuarded([&] { formEvents_.PeerDpiChanged(HIWORD(wParam), bounds); });
+      return 0;
+    }
     case WM_SYSCOMMAND:
       // The application window carries the taskbar entry; minimising it hides its forms.
       if ((wParam & 0xFFF0) == SC_MINIMIZE && owner_) {

@@ -3,7 +3,9 @@
 # the session started. Works as root, without stdin, and many sessions at once.
 #
 #   wine_session_start STATE_DIR        sets WINEPREFIX (and DISPLAY when none is set); an
-#                                       EXIT trap ends the session
+#                                       EXIT trap ends the session. With TARMELON_WINE_DPI
+#                                       set, the prefix's screen runs at that many pixels
+#                                       per inch (96 when unset)
 #   wine_session_has_private_display    true when the session started its own X server
 
 # No Mono or Gecko install prompts, no debug channels, a 32-bit Windows.
@@ -90,6 +92,13 @@ wine_session_end() {
   rm -f "$wine_session_state_dir/display.$$"
 }
 
+# The screen's pixels per inch, as the display settings of the system keep them.
+wine_session_set_dpi() {
+  [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -ge 48 ] || wine_session_fail "TARMELON_WINE_DPI must be a whole number from 48 up, not '$1'"
+  timeout -k 10 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >/dev/null 2>&1 || wine_session_fail "could not set the prefix's DPI to $1"
+}
+
 wine_session_has_private_display() {
   [ -n "$wine_session_xvfb_pid" ]
 }
@@ -106,4 +115,5 @@ wine_session_start() {
   local template="$wine_session_state_dir/prefix-template-$recipe"
   wine_session_template "$template"
   wine_session_copy_prefix "$template"
+  [ -z "${TARMELON_WINE_DPI:-}" ] || wine_session_set_dpi "$TARMELON_WINE_DPI"
 }

@@ -1,0 +1,16 @@
+// The DPI of a window's monitor, on every Windows the program runs on.
+#pragma once
+
+#include <windows.h>
+
+namespace gui::win32 {
+
+// Sent to a per-monitor aware top-level window that now sits at another DPI; older headers
+// lack it.
+constexpr UINT DpiChangedMessage = 0x02E0;  // WM_DPICHANGED
+
+// GetDpiForWindow where the system has it (Windows 10 1607 and later); before that, the
+// screen's DPI, which is the one DPI of a system-aware program.
+int WindowPixelsPerInch(HWND window);
+
+}  // namespace gui::win32
