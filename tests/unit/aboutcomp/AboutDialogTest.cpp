@@ -263,4 +263,26 @@ TEST_F(AboutDialogTest, EachCallBuildsAndFreesADialogOfItsOwnFromTheTextsOfItsSt
   EXPECT_EQ(host->ComponentCount(), hostComponents);
 }
 
+// Built in code at 96 pixels per inch, the dialog comes to the screen's DPI as a stored
+// layout does: client area, panel, shapes and label places scale, the fonts keep their points.
+TEST_F(AboutDialogTest, ComesToTheScreensDpiBeforeItShows) {
+  memory.SetPixelsPerInch(144);
+  WhileOpen([&](gui::TForm& dialog, gui::TPanel& panel) {
+    EXPECT_EQ(dialog.PixelsPerInch(), 144);
+    EXPECT_EQ(dialog.ClientSize(), (gui::TSize{398, 387}));
+    EXPECT_EQ(memory.Native(dialog).font.Height, -20) << "Lucida Console, 10 points";
+    const gui::NativeControl& native = memory.Native(dialog);
+    const gui::TSize screen = memory.ScreenSize();
+    EXPECT_EQ(native.bounds.Left, (screen.Width - native.bounds.Width) / 2);
+    EXPECT_EQ(memory.Native(panel).bounds, (TBounds{0, 0, 398, 387}));
+    EXPECT_EQ(memory.Native(*panel.Controls(3)).bounds, (TBounds{9, 9, 47, 45})) << "the logo frame";
+    EXPECT_EQ(memory.Native(*panel.Controls(kTitle)).font.Height, -48) << "Roman, 24 points";
+    const gui::NativeControl& firstLine = memory.Native(*panel.Controls(kTitle + 1));
+    EXPECT_EQ(firstLine.font.Height, -20) << "Arial, 10 points";
+    EXPECT_EQ(firstLine.bounds.Left, 12);
+    EXPECT_EQ(firstLine.bounds.Top, 66);
+    EXPECT_EQ(memory.Native(*panel.Controls(kTitle + 6)).bounds.Top, 195) << "the Product line at 130";
+  });
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "FormFixture.h"
 #include "components/AboutComp/AboutComp.h"
 #include "core/StoredForm.h"
+#include "gui/DpiScaling.h"
 
 namespace {
 
@@ -22,14 +23,16 @@ struct ControlRow {
   const char* caption;
 };
 
+// In tab order.
+const ControlRow rows[] = {
+    {"Button3", 8, 431, 75, 25, false, "Save"},        {"Button4", 96, 431, 75, 25, false, "First Task"},
+    {"ListaTask", 8, 8, 209, 303, true, ""},           {"Descriere", 8, 314, 209, 110, false, ""},
+    {"ListaTask1", 219, 8, 209, 303, true, ""},        {"Descriere1", 219, 314, 210, 110, false, ""},
+    {"Button1", 293, 431, 75, 25, false, "Last Task"}, {"only", 232, 433, 49, 17, false, "Only"},
+    {"Button2", 380, 430, 49, 25, false, "About"},
+};
+
 TEST_F(MainWindow, ControlsStandInTabOrderWhereDesigned) {
-  const ControlRow rows[] = {
-      {"Button3", 8, 431, 75, 25, false, "Save"},        {"Button4", 96, 431, 75, 25, false, "First Task"},
-      {"ListaTask", 8, 8, 209, 303, true, ""},           {"Descriere", 8, 314, 209, 110, false, ""},
-      {"ListaTask1", 219, 8, 209, 303, true, ""},        {"Descriere1", 219, 314, 210, 110, false, ""},
-      {"Button1", 293, 431, 75, 25, false, "Last Task"}, {"only", 232, 433, 49, 17, false, "Only"},
-      {"Button2", 380, 430, 49, 25, false, "About"},
-  };
   for (int tab = 0; tab < 9; ++tab) {
     const ControlRow& row = rows[tab];
     const auto& control = gui::FindOwned<gui::TWinControl>(*form, row.name);
@@ -83,5 +86,63 @@ TEST_F(MainWindow, TheShellComponentLeavesTrayTaskbarAndGuardAlone) {
        {"Shell_NotifyIconA", "SetWindowLongA", "GlobalAddAtomA", "GlobalDeleteAtom", "FindWindowA"})
     EXPECT_THAT(system.CallsNamed(call), IsEmpty()) << call;
 }
+
+// The stored layout read on a screen of another DPI: every place and size, the distance of
+// the bottom row to the bottom edge and the width lock scale, the fonts keep their points.
+struct DpiRow {
+  int dpi;
+  int bottomGap;  // from the buttons' bottom edge to the client area's: 3 at 96
+};
+
+class ScaledMainWindow : public ::testing::TestWithParam<DpiRow> {
+ protected:
+  ScaledMainWindow() {
+    sys::UseSystem(system);
+    memory.SetPixelsPerInch(GetParam().dpi);
+    gui::Application->CreateForm(form);
+  }
+  int Scaled(int length) const { return gui::ScaleLength(length, GetParam().dpi, gui::DesignPixelsPerInch); }
+  int BottomGap() const {
+    const gui::TBounds& save = memory.Native(*form->Button3).bounds;
+    return form->ClientHeight() - (save.Top + save.Height);
+  }
+
+  sys::ScriptedSystem system;
+  gui::MemoryApplication app;
+  gui::MemoryBackend& memory = app.Backend();
+  TForm1* form = nullptr;
+};
+
+TEST_P(ScaledMainWindow, ScalesTheStoredLayoutItsFontsAndItsWidthLock) {
+  const int dpi = GetParam().dpi;
+  const gui::TSize client{Scaled(436), Scaled(459)};
+  const gui::TSize frame = gui::ScaleSize({8, 27}, dpi, gui::DesignPixelsPerInch);
+  EXPECT_EQ(form->PixelsPerInch(), dpi);
+  EXPECT_EQ(form->ClientSize(), client);
+  EXPECT_EQ(memory.Native(*form).bounds,
+            (gui::TBounds{Scaled(389), Scaled(125), Scaled(444), client.Height + frame.Height}));
+  for (const ControlRow& row : rows) {
+    const auto& control = gui::FindOwned<gui::TWinControl>(*form, row.name);
+    EXPECT_EQ(memory.Native(control).bounds,
+              gui::ScaleBounds({row.left, row.top, row.width, row.height}, dpi, gui::DesignPixelsPerInch))
+        << row.name;
+    EXPECT_EQ(memory.Native(control).font.Height, Scaled(-11)) << row.name;
+    EXPECT_EQ(memory.Native(control).font.PixelsPerInch, dpi) << row.name;
+  }
+  EXPECT_EQ(BottomGap(), GetParam().bottomGap);
+
+  const int taller = Scaled(50);
+  const int treeHeight = memory.Native(*form->ListaTask).bounds.Height;
+  ASSERT_TRUE(memory.RequestResize(*form, 2000, form->Height() + taller));
+  EXPECT_EQ(memory.Native(*form).bounds.Width, Scaled(444));
+  EXPECT_EQ(memory.Native(*form->ListaTask).bounds.Height, treeHeight + taller);
+  EXPECT_EQ(BottomGap(), GetParam().bottomGap);
+}
+
+void PrintTo(const DpiRow& row, std::ostream* out) { *out << row.dpi << " dpi"; }
+
+INSTANTIATE_TEST_SUITE_P(Dpis, ScaledMainWindow,
+                         ::testing::Values(DpiRow{96, 3}, DpiRow{120, 4}, DpiRow{144, 5}, DpiRow{192, 6}),
+                         [](const ::testing::TestParamInfo<DpiRow>& param) { return std::to_string(param.param.dpi); });
 
 }  // namespace
