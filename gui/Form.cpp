@@ -152,10 +152,13 @@ void TForm::PeerBoundsChanged(const TBounds& outer, TSize client) {
   ClientSizeMayHaveChanged();
 }
 
-// Until the form has come to its monitor's DPI, its client size is the one its layout gives,
-// so the system's frame is taken back to the layout's DPI.
+// Until the form has come to its monitor's DPI, its client size is the one its layout gives:
+// the outer size less the frame that the system draws at the layout's DPI, or, where the
+// system cannot tell that frame, its present frame scaled back.
 TSize TForm::LayoutFrame() const {
-  return ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, FormPeer().PixelsPerInch());
+  const int monitor = FormPeer().PixelsPerInch();
+  if (pixelsPerInch_ == monitor) return FormPeer().FrameSize();
+  return FormPeer().FrameSizeAt(pixelsPerInch_).value_or(ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, monitor));
 }
 
 void TForm::PeerCloseRequested() { Close(); }

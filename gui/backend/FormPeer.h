@@ -2,6 +2,7 @@
 // icon. Size requests from the user come back through FormEvents before they take effect.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gui/backend/ControlPeer.h"
@@ -34,6 +35,8 @@ class IFormPeer : public IWindowPeer {
   virtual void SetIcon(const std::string& resourceName) = 0;
   // Outer size minus client size for the current border.
   virtual TSize FrameSize() const = 0;
+  // The same at another DPI, where the system can tell.
+  virtual std::optional<TSize> FrameSizeAt(int pixelsPerInch) const = 0;
   // The pixels per inch of the monitor the window is on.
   virtual int PixelsPerInch() const = 0;
   virtual void BringToFront() = 0;

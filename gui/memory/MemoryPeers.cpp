@@ -59,7 +59,11 @@ void MemoryFormPeer::SetVisible(bool visible) {
 }
 
 // The system draws the frame of a per-monitor aware window at its monitor's DPI.
-TSize MemoryFormPeer::FrameSize() const { return ScaleSize(FrameOf(style), pixelsPerInch, DesignPixelsPerInch); }
+TSize MemoryFormPeer::FrameSize() const { return *FrameSizeAt(pixelsPerInch); }
+
+std::optional<TSize> MemoryFormPeer::FrameSizeAt(int dpi) const {
+  return ScaleSize(FrameOf(style), dpi, DesignPixelsPerInch);
+}
 
 TSize MemoryFormPeer::ClientSize() const {
   const TSize frame = FrameSize();

@@ -60,6 +60,7 @@ class MemoryFormPeer : public MemoryPeer<IFormPeer> {
   }
   void SetIcon(const std::string& resourceName) override { icon = resourceName; }
   TSize FrameSize() const override;
+  std::optional<TSize> FrameSizeAt(int dpi) const override;
   int PixelsPerInch() const override { return pixelsPerInch; }
   void BringToFront() override {}
   TSize ClientSize() const override;

@@ -5,11 +5,11 @@ namespace gui::win32 {
 namespace {
 
 using DpiForWindow = UINT(WINAPI*)(HWND);
+using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
-DpiForWindow DpiForWindowFunction() {
-  static const auto function = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  return function;
+template <class Function>
+Function UserFunction(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
 }
 
 int ScreenPixelsPerInch() {
@@ -22,9 +22,15 @@ int ScreenPixelsPerInch() {
 }  // namespace
 
 int WindowPixelsPerInch(HWND window) {
-  if (DpiForWindow dpiForWindow = DpiForWindowFunction())
+  static const auto dpiForWindow = UserFunction<DpiForWindow>("GetDpiForWindow");
+  if (dpiForWindow)
     if (const UINT dpi = dpiForWindow(window)) return static_cast<int>(dpi);
   return ScreenPixelsPerInch();
+}
+
+bool AdjustFrameForDpi(RECT& rect, DWORD style, DWORD exStyle, int pixelsPerInch) {
+  static const auto adjust = UserFunction<AdjustForDpi>("AdjustWindowRectExForDpi");
+  return adjust && adjust(&rect, style, FALSE, exStyle, static_cast<UINT>(pixelsPerInch));
 }
 
 }  // namespace gui::win32

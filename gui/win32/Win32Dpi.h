@@ -13,4 +13,9 @@ constexpr UINT DpiChangedMessage = 0x02E0;  // WM_DPICHANGED
 // screen's DPI, which is the one DPI of a system-aware program.
 int WindowPixelsPerInch(HWND window);
 
+// Grows rect by the frame of a window without menu of this style at that DPI, through
+// AdjustWindowRectExForDpi where the system has it (Windows 10 1607 and later); false
+// where it has not.
+bool AdjustFrameForDpi(RECT& rect, DWORD style, DWORD exStyle, int pixelsPerInch);
+
 }  // namespace gui::win32

@@ -80,6 +80,14 @@ TSize Win32FormPeer::FrameSize() const {
   return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
 }
 
+std::optional<TSize> Win32FormPeer::FrameSizeAt(int pixelsPerInch) const {
+  RECT frame{0, 0, 0, 0};
+  if (!AdjustFrameForDpi(frame, static_cast<DWORD>(GetWindowLongA(Window(), GWL_STYLE)),
+                         static_cast<DWORD>(GetWindowLongA(Window(), GWL_EXSTYLE)), pixelsPerInch))
+    return std::nullopt;
+  return TSize{frame.right - frame.left, frame.bottom - frame.top};
+}
+
 int Win32FormPeer::PixelsPerInch() const { return WindowPixelsPerInch(Window()); }
 
 TSize Win32FormPeer::ClientSize() const {

@@ -32,6 +32,7 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   void SetBorder(TBorderIcons icons, TFormBorderStyle style) override;
   void SetIcon(const std::string& resourceName) override;
   TSize FrameSize() const override;
+  std::optional<TSize> FrameSizeAt(int pixelsPerInch) const override;
   int PixelsPerInch() const override;
   void BringToFront() override;
   TSize ClientSize() const override;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one Windows program under Wine in a session of its own (private 32-bit prefix; $DISPLAY,
 # or else a private Xvfb), stops it after TARMELON_WINE_TIMEOUT seconds (default 120), then
-# ends every process the session started. Exits with the program's status.
+# ends every process the session started. Exits with the program's status. With
+# TARMELON_WINE_DPI set, the session's screen runs at that many pixels per inch.
 # Usage: run-in-wine.sh [--wine-dir DIR] PROGRAM.exe [ARGUMENT...]
 #   DIR holds the template prefix and the sessions' prefixes (default: ./wine).
 set -euo pipefail

@@ -225,6 +225,31 @@ TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
   EXPECT_EQ(drag.bottom - drag.top, 400);
 }
 
+// What the system sends when the window has moved to a monitor of 144 pixels per inch: the
+// form takes the suggested rectangle through its width lock and rescales its controls.
+TEST_F(Win32Controls, DpiChangeTakesTheSuggestedRectangleAndRescalesTheControls) {
+  form_->SetOnCanResize([this](TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
+  RECT suggested{150, 120, 150 + 700, 120 + 729};
+  SendMessageA(WindowOf(*form_), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(form_->PixelsPerInch(), 144);
+  RECT outer;
+  GetWindowRect(WindowOf(*form_), &outer);
+  EXPECT_EQ(outer.left, 150);
+  EXPECT_EQ(outer.top, 120);
+  EXPECT_EQ(outer.right - outer.left, 666) << "the width lock at 144 pixels per inch";
+  EXPECT_EQ(outer.bottom - outer.top, 729);
+  RECT tree;
+  GetWindowRect(WindowOf(*tree_), &tree);
+  MapWindowPoints(HWND_DESKTOP, WindowOf(*form_), reinterpret_cast<POINT*>(&tree), 2);
+  EXPECT_EQ(tree.left, 12);
+  EXPECT_EQ(tree.top, 12);
+  EXPECT_EQ(tree.right - tree.left, 314);
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(WindowOf(*tree_), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -17);
+}
+
 TEST_F(Win32Controls, FormFrameHasNoMaximiseBoxWithoutBiMaximize) {
   const auto style = static_cast<DWORD>(GetWindowLongA(WindowOf(*form_), GWL_STYLE));
   EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
