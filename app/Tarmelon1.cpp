@@ -211,7 +211,9 @@ void TForm1::FormCloseQuery(gui::TComponent*, bool& CanClose) {
   CanClose = true;
 }
 
-void TForm1::FormCanResize(gui::TComponent*, int& NewWidth, int&, bool&) { NewWidth = ScaleValue(FixedWidth); }
+void TForm1::FormCanResize(gui::TComponent*, int& NewWidth, int&, bool&) {
+  NewWidth = ScaleValue(FixedWidth);
+}
 
 void TForm1::ListaTaskClick(gui::TComponent* Sender) {
   auto* tree = dynamic_cast<gui::TTreeView*>(Sender);

@@ -17,8 +17,8 @@ struct TFontData {
   int Charset = DefaultCharset;
   int PixelsPerInch = 96;  // of the screen the height is meant for; the points follow from both
   bool operator==(const TFontData& other) const {
-    return Name == other.Name && Height == other.Height && Color == other.Color &&
-           Style == other.Style && Charset == other.Charset && PixelsPerInch == other.PixelsPerInch;
+    return Name == other.Name && Height == other.Height && Color == other.Color && Style == other.Style &&
+           Charset == other.Charset && PixelsPerInch == other.PixelsPerInch;
   }
 };
 

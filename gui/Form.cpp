@@ -158,12 +158,16 @@ void TForm::PeerBoundsChanged(const TBounds& outer, TSize client) {
 TSize TForm::LayoutFrame() const {
   const int monitor = FormPeer().PixelsPerInch();
   if (pixelsPerInch_ == monitor) return FormPeer().FrameSize();
-  return FormPeer().FrameSizeAt(pixelsPerInch_).value_or(ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, monitor));
+  return FormPeer()
+      .FrameSizeAt(pixelsPerInch_)
+      .value_or(ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, monitor));
 }
 
 void TForm::PeerCloseRequested() { Close(); }
 
-int TForm::ScaleValue(int designed) const { return ScaleLength(designed, pixelsPerInch_, DesignPixelsPerInch); }
+int TForm::ScaleValue(int designed) const {
+  return ScaleLength(designed, pixelsPerInch_, DesignPixelsPerInch);
+}
 
 void TForm::Loaded() {
   TWinControl::Loaded();

@@ -143,6 +143,8 @@ void PrintTo(const DpiRow& row, std::ostream* out) { *out << row.dpi << " dpi"; 
 
 INSTANTIATE_TEST_SUITE_P(Dpis, ScaledMainWindow,
                          ::testing::Values(DpiRow{96, 3}, DpiRow{120, 4}, DpiRow{144, 5}, DpiRow{192, 6}),
-                         [](const ::testing::TestParamInfo<DpiRow>& param) { return std::to_string(param.param.dpi); });
+                         [](const ::testing::TestParamInfo<DpiRow>& param) {
+                           return std::to_string(param.param.dpi);
+                         });
 
 }  // namespace

@@ -25,13 +25,19 @@ struct LengthCase {
 
 TEST(ScaleLength, RoundsToTheNearestPixelWithHalvesAwayFromZero) {
   const LengthCase cases[] = {
-      {444, 144, 96, 666}, {444, 120, 96, 555}, {444, 192, 96, 888}, {444, 96, 96, 444},
+      {444, 144, 96, 666},  // the width lock
+      {444, 120, 96, 555},  // exact
+      {444, 192, 96, 888},  // exact
+      {444, 96, 96, 444},   // unchanged at 96
       {209, 144, 96, 314},  // 313.5
       {75, 120, 96, 94},    // 93.75
       {431, 120, 96, 539},  // 538.75
       {11, 120, 96, 14},    // 13.75
       {-11, 144, 96, -17},  // -16.5: away from zero, as font heights need
-      {-11, 120, 96, -14},  {1, 144, 96, 2}, {-1, 144, 96, -2}, {0, 144, 96, 0},
+      {-11, 120, 96, -14},  // -13.75
+      {1, 144, 96, 2},      // 1.5
+      {-1, 144, 96, -2},    // -1.5
+      {0, 144, 96, 0},      // nothing stays nothing
       {666, 96, 144, 444},  // and back
       {25, 96, 144, 17},    // 16.67
       {3, 96, 120, 2},      // 2.4
@@ -83,7 +89,9 @@ const ScaledRow kRows[] = {
 };
 
 void PrintTo(const ScaledRow& row, std::ostream* out) { *out << row.dpi << " dpi"; }
-std::string DpiName(const ::testing::TestParamInfo<ScaledRow>& param) { return std::to_string(param.param.dpi); }
+std::string DpiName(const ::testing::TestParamInfo<ScaledRow>& param) {
+  return std::to_string(param.param.dpi);
+}
 
 class ScaledForm : public ::testing::TestWithParam<ScaledRow> {
  protected:
@@ -126,8 +134,8 @@ TEST_P(ScaledForm, ComesToItsMonitorsDpiWhenFirstShown) {
   ExpectLayoutOf(row);
   const TSize frame = ScaleSize({8, 27}, row.dpi, 96);
   EXPECT_EQ(memory_.Native(*form_).bounds,
-            (TBounds{ScaleLength(389, row.dpi, 96), ScaleLength(125, row.dpi, 96), row.client.Width + frame.Width,
-                     row.client.Height + frame.Height}));
+            (TBounds{ScaleLength(389, row.dpi, 96), ScaleLength(125, row.dpi, 96),
+                     row.client.Width + frame.Width, row.client.Height + frame.Height}));
   EXPECT_EQ(row.client.Width + frame.Width, row.lockedWidth);
 
   // The width lock and the anchors' distances at that DPI.

@@ -126,7 +126,8 @@ TEST_F(ScaledLayoutWineTest, BottomRowIsWithinReachAndKeepsItsScaledDistanceToTh
   for (const char* caption : {"Save", "First Task", "Last Task", "About"}) {
     HWND button = tarmelon_.Button(caption);
     ASSERT_NE(button, nullptr) << caption;
-    EXPECT_TRUE(WaitFor([&] { return TarmelonWindow::Reachable(button); })) << caption << " cannot be clicked";
+    EXPECT_TRUE(WaitFor([&] { return TarmelonWindow::Reachable(button); }))
+        << caption << " cannot be clicked";
   }
 
   // Another size asked from outside. (Wine takes the sizes that another process passes to
@@ -143,11 +144,13 @@ TEST_F(ScaledLayoutWineTest, AboutDialogScalesItsClientArea) {
   SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("About")));
   HWND dialog = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (dialog = FindTopLevel(tarmelon_.Program().ProcessId(), "About")) != nullptr; }))
-      << "clicking About opened no dialog";
+  ASSERT_TRUE(WaitFor([&] {
+    return (dialog = FindTopLevel(tarmelon_.Program().ProcessId(), "About")) != nullptr;
+  })) << "clicking About opened no dialog";
   RECT client;
   GetClientRect(dialog, &client);
-  std::printf("About: outer %s, client %ld x %ld\n", Text(OuterRect(dialog)).c_str(), client.right, client.bottom);
+  std::printf("About: outer %s, client %ld x %ld\n", Text(OuterRect(dialog)).c_str(), client.right,
+              client.bottom);
   EXPECT_EQ(client.right, Scaled(265));
   EXPECT_EQ(client.bottom, Scaled(258));
   PostMessageA(dialog, WM_CLOSE, 0, 0);

@@ -297,7 +297,8 @@ TEST_F(Win32Controls, ControlsAreThoseOfCommonControlsSix) {
   ASSERT_GT(GetModuleFileNameA(controls, path, MAX_PATH), 0u);
   std::string lower(path);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_NE(lower.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
+  EXPECT_NE(lower.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."),
+            std::string::npos)
       << path;
 }
 
