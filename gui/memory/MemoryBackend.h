@@ -78,6 +78,9 @@ class MemoryBackend : public Backend {
   // The pixels per inch of the monitor that forms made from now on open on (96 to begin with).
   void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
   int PixelsPerInch() const { return pixelsPerInch_; }
+  // As on Windows 7 and 8, which cannot tell a window's frame at a DPI other than its own.
+  void SetFramesAtOtherDpisKnown(bool known) { framesAtOtherDpisKnown_ = known; }
+  bool FramesAtOtherDpisKnown() const { return framesAtOtherDpisKnown_; }
   // The form's window moved to a monitor of this DPI, and the system suggests these bounds.
   void MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds& suggested);
   // An action for a later turn of the message loop (Run, ShowModal). With nothing posted,
@@ -162,6 +165,7 @@ class MemoryBackend : public Backend {
   bool choicePending_ = false;
   bool chosen_ = false;
   int pixelsPerInch_ = 96;
+  bool framesAtOtherDpisKnown_ = true;
   sys::Hwnd nextHandle_ = 0x10000;
   sys::Hicon nextIcon_ = 0x20000;
 };

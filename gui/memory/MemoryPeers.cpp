@@ -62,6 +62,7 @@ void MemoryFormPeer::SetVisible(bool visible) {
 TSize MemoryFormPeer::FrameSize() const { return *FrameSizeAt(pixelsPerInch); }
 
 std::optional<TSize> MemoryFormPeer::FrameSizeAt(int dpi) const {
+  if (dpi != pixelsPerInch && !backend.FramesAtOtherDpisKnown()) return std::nullopt;
   return ScaleSize(FrameOf(style), dpi, DesignPixelsPerInch);
 }
 

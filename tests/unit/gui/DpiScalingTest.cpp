@@ -148,6 +148,18 @@ TEST_P(ScaledForm, ComesToItsMonitorsDpiWhenFirstShown) {
             row.client.Height - (row.button.Top + row.button.Height));
 }
 
+// Windows 7 and 8 cannot tell the frame at the layout's DPI; the form scales its present frame
+// back to find the client size its layout gives.
+TEST_P(ScaledForm, ScalesItsFrameBackWhereTheSystemCannotTellItAtTheLayoutsDpi) {
+  const ScaledRow& row = GetParam();
+  memory_.SetPixelsPerInch(row.dpi);
+  memory_.SetFramesAtOtherDpisKnown(false);
+  Build();
+  form_->Show();
+  EXPECT_EQ(form_->ClientSize(), row.client);
+  EXPECT_EQ(memory_.Native(*button_).bounds, row.button);
+}
+
 class MovedForm : public ScaledForm {};
 
 TEST_P(MovedForm, FollowsItsWindowToAMonitorOfAnotherDpiAndBack) {
