@@ -7,6 +7,8 @@
 #                                       set, the prefix's screen runs at that many pixels
 #                                       per inch (96 when unset)
 #   wine_session_has_private_display    true when the session started its own X server
+#
+# WINE_SESSION_XVFB_ARGS, when set, adds options to the private X server's command line.
 
 # No Mono or Gecko install prompts, no debug channels, a 32-bit Windows.
 export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -42,7 +44,8 @@ wine_session_display_ready() {
 # sessions started together never race for the same number.
 wine_session_start_xvfb() {
   command -v Xvfb >/dev/null || wine_session_fail "no DISPLAY and no Xvfb (scripts/install-deps.sh installs it)"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+  # shellcheck disable=SC2086 # the options are words on purpose
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 ${WINE_SESSION_XVFB_ARGS:-} \
     3>"$wine_session_state_dir/display.$$" </dev/null >/dev/null 2>&1 &
   wine_session_xvfb_pid=$!
   wine_session_poll 20 wine_session_display_ready || wine_session_fail "Xvfb did not start within 20 s"

@@ -1,0 +1,190 @@
+// The floor of a "First Task" build: the same system calls in the same order, and the same
+// tree-view items, each made with one insert, into a tree view of its own with its drawing
+// suspended; nothing else. What a build costs above this is the cost of the class layer.
+// Prints the time of a first build and of each rebuild, measured with QueryPerformanceCounter.
+//
+//   bench_floor [REBUILDS]    (2 when not given)
+#include <windows.h>
+#include <commctrl.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int TextBufferSize = 30;
+constexpr int BasePictureCount = 6;
+
+struct BuildCounts {
+  int threads = 0;
+  int windows = 0;
+};
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+class FloorTree {
+ public:
+  FloorTree() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = "TarmelonBenchFloor";
+    RegisterClassA(&windowClass);
+    frame_ = CreateWindowExA(0, windowClass.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 460, 520,
+                             nullptr, nullptr, windowClass.hInstance, nullptr);
+    tree_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
+                            WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 8, 8, 210, 400,
+                            frame_, nullptr, windowClass.hInstance, nullptr);
+    pictures_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 8);
+    TreeView_SetImageList(tree_, pictures_, TVSIL_NORMAL);
+    if (!frame_ || !tree_ || !pictures_) {
+      std::fprintf(stderr, "bench_floor: cannot make the tree view\n");
+      std::exit(1);
+    }
+  }
+  ~FloorTree() {
+    DestroyWindow(frame_);
+    ImageList_Destroy(pictures_);
+  }
+  FloorTree(const FloorTree&) = delete;
+  FloorTree& operator=(const FloorTree&) = delete;
+
+  BuildCounts Build() {
+    BuildCounts counts;
+    WalkBaseline();
+    SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
+    ResetPictures();
+    TreeView_DeleteItem(tree_, TVI_ROOT);
+    processes_.clear();
+
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    HTREEITEM root = Insert(TVI_ROOT, "Task", 0, -1);
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL read = Thread32First(snapshot, &entry); read; read = Thread32Next(snapshot, &entry)) {
+      ++counts.threads;
+      HTREEITEM& process = processes_[entry.th32OwnerProcessID];
+      if (!process) process = Insert(root, "System", 1, 1);
+      HTREEITEM thread = Insert(process, std::to_string(entry.th32ThreadID), 2, 2);
+      windows_.clear();
+      EnumThreadWindows(entry.th32ThreadID, CollectWindow, reinterpret_cast<LPARAM>(&windows_));
+      for (HWND window : windows_) {
+        ++counts.windows;
+        AddWindow(process, thread, window);
+      }
+    }
+    CloseHandle(snapshot);
+    SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(tree_, nullptr, TRUE);
+    return counts;
+  }
+
+ private:
+  // The baseline's walk of "First Task": every thread read, nothing kept that costs a call.
+  static void WalkBaseline() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL read = Thread32First(snapshot, &entry); read; read = Thread32Next(snapshot, &entry)) {
+    }
+    CloseHandle(snapshot);
+  }
+
+  void ResetPictures() {
+    ImageList_Remove(pictures_, -1);
+    HICON plain = LoadIconA(nullptr, IDI_APPLICATION);
+    for (int i = 0; i < BasePictureCount; ++i) ImageList_AddIcon(pictures_, plain);
+  }
+
+  void AddWindow(HTREEITEM process, HTREEITEM thread, HWND window) {
+    char className[TextBufferSize] = {};
+    char text[TextBufferSize] = {};
+    GetClassNameA(window, className, TextBufferSize);
+    GetWindowTextA(window, text, TextBufferSize);
+    GetWindowLongA(window, GWL_HWNDPARENT);
+    GetParent(window);
+    IsWindowVisible(window);
+    IsIconic(window);
+    const auto icon = static_cast<DWORD>(GetClassLongA(window, GCL_HICON));
+    className[TextBufferSize - 1] = text[TextBufferSize - 1] = '\0';
+    const char* name = text[0] ? text : className;
+    int picture = 4;
+    if (icon) {
+      HICON copy = CopyIcon(reinterpret_cast<HICON>(static_cast<ULONG_PTR>(icon)));
+      picture = ImageList_AddIcon(pictures_, copy);
+      DestroyIcon(copy);
+      TVITEMA change{};
+      change.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+      change.hItem = process;
+      change.pszText = const_cast<char*>(name);
+      change.iImage = change.iSelectedImage = picture;
+      SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
+    }
+    Insert(thread, name, picture, 4);
+  }
+
+  HTREEITEM Insert(HTREEITEM parent, const std::string& text, int picture, int stateIndex) {
+    TVINSERTSTRUCTA insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
+    insert.item.pszText = const_cast<char*>(text.c_str());
+    insert.item.iImage = insert.item.iSelectedImage = picture;
+    insert.item.state = stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0;
+    insert.item.stateMask = TVIS_STATEIMAGEMASK;
+    insert.item.lParam = ++itemsMade_;
+    return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  }
+
+  HWND frame_ = nullptr;
+  HWND tree_ = nullptr;
+  HIMAGELIST pictures_ = nullptr;
+  std::unordered_map<DWORD, HTREEITEM> processes_;
+  std::vector<HWND> windows_;
+  LPARAM itemsMade_ = 0;
+};
+
+// Lets the window paint and settle between builds, as the program's message loop would.
+void RunMessagesFor(DWORD milliseconds) {
+  const DWORD until = GetTickCount() + milliseconds;
+  for (DWORD now = GetTickCount(); static_cast<LONG>(until - now) > 0; now = GetTickCount()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rebuilds = argc > 1 ? std::atoi(argv[1]) : 2;
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TREEVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  FloorTree tree;
+  RunMessagesFor(500);
+  for (int build = 0; build <= rebuilds; ++build) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    const BuildCounts counts = tree.Build();
+    QueryPerformanceCounter(&end);
+    std::printf("floor %s %.1f ms threads %d windows %d\n", build == 0 ? "first" : "rebuild", Milliseconds(start, end),
+                counts.threads, counts.windows);
+    std::fflush(stdout);
+    RunMessagesFor(500);
+  }
+  return 0;
+}
