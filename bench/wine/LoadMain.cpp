@@ -67,8 +67,9 @@ HWND MakeWindow(const char* title, DWORD exStyle, HWND owner, int place) {
 }
 
 struct WindowThreadPlan {
-  int index;   // within the process
+  int index;    // within the process
   bool extras;  // also the process's owned window and tool window
+  HANDLE made;  // set once the thread's windows are there
 };
 
 // A window's thread answers its messages until the load ends.
@@ -82,6 +83,7 @@ DWORD WINAPI WindowThread(void* argument) {
         !MakeWindow("Load tool window", WS_EX_TOOLWINDOW, nullptr, plan->index + 2))
       Fail("cannot create the owned and tool windows");
   }
+  SetEvent(plan->made);
   ThreadStarted();
   for (;;) {
     if (MsgWaitForMultipleObjects(1, &stopEvent, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0) return 0;
@@ -102,14 +104,18 @@ int RunChild(int threads, int windows, const char* stopName, const char* readyNa
   windowClass.lpszClassName = WindowClass;
   if (!RegisterClassA(&windowClass)) Fail("cannot register the window class");
 
+  // Windows are made one thread at a time: Wine 8 can deadlock when hundreds of threads of a
+  // process make their first window at once.
   childThreads = threads;
+  Handle made(CreateEventA(nullptr, FALSE, FALSE, nullptr));
   std::vector<WindowThreadPlan> plans(static_cast<size_t>(windows));
   for (int i = 0; i < threads; ++i) {
     HANDLE thread;
     if (i < windows) {
-      plans[static_cast<size_t>(i)] = {i, i == 0};
+      plans[static_cast<size_t>(i)] = {i, i == 0, made.Get()};
       thread = CreateThread(nullptr, ThreadStack, WindowThread, &plans[static_cast<size_t>(i)],
                             STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+      if (thread) WaitForSingleObject(made.Get(), INFINITE);
     } else {
       thread = CreateThread(nullptr, ThreadStack, IdleThread, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     }
