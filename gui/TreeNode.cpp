@@ -55,4 +55,9 @@ bool TTreeNode::Selected() const { return owner_->Owner().Selected() == this; }
 
 void TTreeNode::Delete() { owner_->DestroySubtree(this); }
 
+TreeItem TTreeNode::Item() const {
+  if (owner_->unsent_ == this) owner_->PushUnsent();
+  return item_;
+}
+
 }  // namespace gui

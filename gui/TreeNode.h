@@ -55,7 +55,7 @@ class TTreeNode {
   void Delete();
 
   // The native item while the tree has a peer.
-  TreeItem Item() const { return item_; }
+  TreeItem Item() const;
 
  private:
   friend class TTreeNodes;

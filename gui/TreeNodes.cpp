@@ -35,6 +35,7 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
 }
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text, std::unique_ptr<TNodeData> data) {
+  PushUnsent();
   TTreeNode* under = parent ? parent : &root_;
   auto* node = new TTreeNode(this, under, text);
   node->data_ = std::move(data);
@@ -46,7 +47,10 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text
   under->lastChild_ = node;
   ++under->childCount_;
   ++count_;
-  PushToPeer(*node);
+  if (Updating() && view_.TreePeer())
+    unsent_ = node;
+  else
+    PushToPeer(*node);
   return node;
 }
 
@@ -60,7 +64,9 @@ void TTreeNodes::BeginUpdate() {
 
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0) return;
-  if (--updateCount_ == 0 && view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
+  if (--updateCount_ > 0) return;
+  PushUnsent();
+  if (view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
 }
 
 void TTreeNodes::Unlink(TTreeNode& node) {
@@ -78,8 +84,10 @@ void TTreeNodes::Unlink(TTreeNode& node) {
 }
 
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
+  PushUnsent();
   view_.NodeDeleting(*node);
-  if (node->item_ && view_.TreePeer()) view_.TreePeer()->DeleteItem(node->item_);
+  if (node->item_ && view_.TreePeer())
+    view_.TreePeer()->DeleteItem(node->item_, IsRoot(node->parent_) ? 0 : node->parent_->item_);
   Unlink(*node);
   std::vector<TTreeNode*> pending{node};
   while (!pending.empty()) {
@@ -98,11 +106,20 @@ void TTreeNodes::PushToPeer(TTreeNode& node) {
   node.item_ = peer->AddItem(parentItem, node.Fields(), &node);
 }
 
+void TTreeNodes::PushUnsent() {
+  if (!unsent_) return;
+  TTreeNode* node = unsent_;
+  unsent_ = nullptr;
+  PushToPeer(*node);
+}
+
 void TTreeNodes::PushAllToPeer() {
+  unsent_ = nullptr;
   for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) PushToPeer(*node);
 }
 
 void TTreeNodes::ForgetItems() {
+  unsent_ = nullptr;
   for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) node->item_ = 0;
 }
 

@@ -42,6 +42,7 @@ class TTreeNodes {
   void Unlink(TTreeNode& node);
   void DestroySubtree(TTreeNode* node);
   void PushToPeer(TTreeNode& node);
+  void PushUnsent();
   void PushAllToPeer();
   void ForgetItems();
   bool IsRoot(const TTreeNode* node) const { return node == &root_; }
@@ -50,6 +51,10 @@ class TTreeNodes {
   TTreeNode root_;  // hidden parent of the top-level nodes
   int count_ = 0;
   int updateCount_ = 0;
+  // While drawing is suspended, the newest node reaches the control only when the next one is
+  // added or its item is needed, so that the fields set right after adding it go with its one
+  // insert: each message to Wine's tree view costs a search over all its items.
+  TTreeNode* unsent_ = nullptr;
 };
 
 }  // namespace gui

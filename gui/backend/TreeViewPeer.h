@@ -25,7 +25,9 @@ class ITreeViewPeer : public IControlPeer {
  public:
   // Appends an item as the last child of parent (0: top level).
   virtual TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) = 0;
-  virtual void DeleteItem(TreeItem item) = 0;  // with every item below it
+  // Deletes an item with every item below it; parent is the item it sits under (0: top level),
+  // so that a peer can fold the deletions of a whole subtree, children first, into one.
+  virtual void DeleteItem(TreeItem item, TreeItem parent) = 0;
   virtual void SetItemText(TreeItem item, const std::string& text) = 0;
   virtual void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) = 0;
   virtual void SetItemState(TreeItem item, int stateIndex) = 0;

@@ -41,7 +41,7 @@ bool MemoryTreeViewPeer::Contains(TreeItem top, TreeItem item) const {
   return false;
 }
 
-void MemoryTreeViewPeer::DeleteItem(TreeItem id) {
+void MemoryTreeViewPeer::DeleteItem(TreeItem id, TreeItem) {
   if (Contains(id, selected)) selected = 0;
   MemoryTreeItem& item = Item(id);
   if (item.previous)

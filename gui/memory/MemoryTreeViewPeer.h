@@ -26,7 +26,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   using MemoryPeer::MemoryPeer;
 
   TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
-  void DeleteItem(TreeItem item) override;
+  void DeleteItem(TreeItem item, TreeItem parent) override;
   void SetItemText(TreeItem item, const std::string& text) override;
   void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) override;
   void SetItemState(TreeItem item, int stateIndex) override;

@@ -34,6 +34,7 @@ void Win32TreeViewPeer::SetColor(TColor color) {
 }
 
 TreeItem Win32TreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+  SendDeletions();
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent ? ToItem(parent) : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;
@@ -48,9 +49,26 @@ TreeItem Win32TreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& field
       reinterpret_cast<HTREEITEM>(SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
 }
 
-void Win32TreeViewPeer::DeleteItem(TreeItem item) { TreeView_DeleteItem(Window(), ToItem(item)); }
+// While drawing is suspended a deletion waits, and one that takes a subtree stands for the
+// waiting deletions of its children: every message names an item, which Wine's tree view
+// finds by a search over all its items, so a tree deleted children first goes in one message.
+// The control gets the deletions before any other message.
+void Win32TreeViewPeer::DeleteItem(TreeItem item, TreeItem parent) {
+  if (!redrawSuspended_) {
+    TreeView_DeleteItem(Window(), ToItem(item));
+    return;
+  }
+  while (!deletions_.empty() && deletions_.back().parent == ToItem(item)) deletions_.pop_back();
+  deletions_.push_back({ToItem(item), parent ? ToItem(parent) : TVI_ROOT});
+}
+
+void Win32TreeViewPeer::SendDeletions() const {
+  for (const Deletion& deletion : deletions_) TreeView_DeleteItem(Window(), deletion.item);
+  deletions_.clear();
+}
 
 void Win32TreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
+  SendDeletions();
   TVITEMA change{};
   change.mask = TVIF_TEXT;
   change.hItem = ToItem(item);
@@ -59,6 +77,7 @@ void Win32TreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
 }
 
 void Win32TreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selectedIndex) {
+  SendDeletions();
   TVITEMA change{};
   change.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
   change.hItem = ToItem(item);
@@ -68,6 +87,7 @@ void Win32TreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selecte
 }
 
 void Win32TreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
+  SendDeletions();
   TVITEMA change{};
   change.mask = TVIF_STATE;
   change.hItem = ToItem(item);
@@ -77,6 +97,7 @@ void Win32TreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
 }
 
 TTreeNode* Win32TreeViewPeer::Selected() const {
+  SendDeletions();
   TVITEMA query{};
   query.hItem = TreeView_GetSelection(Window());
   if (!query.hItem) return nullptr;
@@ -85,7 +106,10 @@ TTreeNode* Win32TreeViewPeer::Selected() const {
   return reinterpret_cast<TTreeNode*>(query.lParam);
 }
 
-void Win32TreeViewPeer::Select(TreeItem item) { TreeView_SelectItem(Window(), ToItem(item)); }
+void Win32TreeViewPeer::Select(TreeItem item) {
+  SendDeletions();
+  TreeView_SelectItem(Window(), ToItem(item));
+}
 
 void Win32TreeViewPeer::SetImages(IImageListPeer* images) {
   HIMAGELIST list = images ? static_cast<Win32ImageListPeer*>(images)->List() : nullptr;
@@ -95,6 +119,8 @@ void Win32TreeViewPeer::SetImages(IImageListPeer* images) {
 void Win32TreeViewPeer::SetIndent(int indent) { TreeView_SetIndent(Window(), indent); }
 
 void Win32TreeViewPeer::SetRedraw(bool redraw) {
+  SendDeletions();
+  redrawSuspended_ = !redraw;
   SendMessageA(Window(), WM_SETREDRAW, redraw, 0);
   if (redraw) InvalidateRect(Window(), nullptr, TRUE);
 }
@@ -102,6 +128,7 @@ void Win32TreeViewPeer::SetRedraw(bool redraw) {
 // The tree reports the click before it selects the clicked item, so the item under the
 // click is selected first; a click beside the items or on an expand button selects nothing.
 void Win32TreeViewPeer::SelectClickedItem() {
+  SendDeletions();
   const DWORD position = GetMessagePos();
   TVHITTESTINFO hit{};
   hit.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)};

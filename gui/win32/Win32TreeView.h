@@ -3,6 +3,11 @@
 // picture list; the state index lives in the item's state-picture bits.
 #pragma once
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
 #include "gui/backend/TreeViewPeer.h"
 #include "gui/win32/Win32Window.h"
 
@@ -15,7 +20,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   void SetFont(const TFontData& font) override;
   void SetColor(TColor color) override;
   TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
-  void DeleteItem(TreeItem item) override;
+  void DeleteItem(TreeItem item, TreeItem parent) override;
   void SetItemText(TreeItem item, const std::string& text) override;
   void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) override;
   void SetItemState(TreeItem item, int stateIndex) override;
@@ -34,7 +39,17 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  struct Deletion {
+    HTREEITEM item;
+    HTREEITEM parent;
+  };
+  // Sends the deletions held back while drawing is suspended.
+  void SendDeletions() const;
   void SelectClickedItem();
+
+  bool redrawSuspended_ = false;
+  // Deletions not sent yet, in their order; the control still holds these items.
+  mutable std::vector<Deletion> deletions_;
 };
 
 }  // namespace gui::win32

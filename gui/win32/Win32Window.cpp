@@ -5,14 +5,29 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "gui/backend/Backend.h"
 
 namespace gui::win32 {
 namespace {
 
-const char* const PeerProperty = "TarmelonPeer";
 int nextControlId = 100;
+
+// The peer of each window of the backend, looked up on every message and notification. The
+// process keeps it itself: a window property costs a round trip to Wine's server each time,
+// and a standard control may use the window's own data slots. A window's messages run on the
+// thread that made it, so each thread keeps its own windows.
+std::unordered_map<HWND, Win32Window*>& Peers() {
+  thread_local std::unordered_map<HWND, Win32Window*> peers;
+  return peers;
+}
+
+// Once a window is gone its handle may name another window, so the entry goes with it.
+void ForgetPeer(HWND window, const Win32Window* peer) {
+  const auto found = Peers().find(window);
+  if (found != Peers().end() && found->second == peer) Peers().erase(found);
+}
 
 }  // namespace
 
@@ -45,18 +60,19 @@ TShiftState CurrentShiftState() {
 Win32Window::~Win32Window() {
   if (!hwnd_) return;
   if (original_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-  RemovePropA(hwnd_, PeerProperty);
+  ForgetPeer(hwnd_, this);
   SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
 }
 
 Win32Window* Win32Window::FromHandle(HWND window) {
-  return window ? static_cast<Win32Window*>(GetPropA(window, PeerProperty)) : nullptr;
+  const auto found = Peers().find(window);
+  return found == Peers().end() ? nullptr : found->second;
 }
 
 void Win32Window::Attach(HWND window) {
   hwnd_ = window;
-  SetPropA(hwnd_, PeerProperty, this);
+  Peers()[hwnd_] = this;
 }
 
 void Win32Window::CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent) {
@@ -79,6 +95,7 @@ LRESULT CALLBACK Win32Window::OwnClassProc(HWND window, UINT message, WPARAM wPa
     self->Attach(window);
   }
   auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) ForgetPeer(window, self);
   return self ? self->WindowProc(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -103,6 +120,7 @@ void Win32Window::Subclass() {
 
 LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32Window* self = FromHandle(window);
+  if (message == WM_NCDESTROY) ForgetPeer(window, self);
   return self ? self->WindowProc(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
