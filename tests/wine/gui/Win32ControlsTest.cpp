@@ -9,8 +9,10 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "gui/Application.h"
 #include "gui/Button.h"
@@ -72,6 +74,78 @@ void CALLBACK AnswerErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
   errorBoxText = text;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
+
+// One item of a tree in tree order, as the control holds it or as its node says it should be.
+struct TreeRow {
+  int level;
+  std::string text;
+  int image;
+  int selected;
+  int state;
+  const TTreeNode* node;
+  bool operator==(const TreeRow& other) const {
+    return level == other.level && text == other.text && image == other.image && selected == other.selected &&
+           state == other.state && node == other.node;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const TreeRow& row) {
+  return out << row.level << " '" << row.text << "' " << row.image << "/" << row.selected << " state " << row.state;
+}
+
+void ReadNativeRows(HWND tree, HTREEITEM item, int level, std::vector<TreeRow>& rows) {
+  for (; item; item = TreeView_GetNextSibling(tree, item)) {
+    char text[64] = {};
+    TVITEMA query{};
+    query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
+    query.hItem = item;
+    query.stateMask = TVIS_STATEIMAGEMASK;
+    query.pszText = text;
+    query.cchTextMax = sizeof text;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
+    rows.push_back({level, text, query.iImage, query.iSelectedImage, static_cast<int>(query.state >> 12),
+                    reinterpret_cast<const TTreeNode*>(query.lParam)});
+    ReadNativeRows(tree, TreeView_GetChild(tree, item), level + 1, rows);
+  }
+}
+
+std::vector<TreeRow> NativeRows(HWND tree) {
+  std::vector<TreeRow> rows;
+  ReadNativeRows(tree, TreeView_GetRoot(tree), 0, rows);
+  return rows;
+}
+
+std::vector<TreeRow> NodeRows(const TTreeView& tree) {
+  std::vector<TreeRow> rows;
+  for (const TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+    rows.push_back({node->Level(), node->Text(), node->ImageIndex(), node->SelectedIndex(),
+                    node->StateIndex() < 0 ? 0 : node->StateIndex(), node});
+  return rows;
+}
+
+// Counts the messages this thread sends to one window.
+class SentMessages {
+ public:
+  explicit SentMessages(HWND window) {
+    target_ = window;
+    counts_.clear();
+    hook_ = SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId());
+  }
+  ~SentMessages() { UnhookWindowsHookEx(hook_); }
+  SentMessages(const SentMessages&) = delete;
+  SentMessages& operator=(const SentMessages&) = delete;
+  int operator[](UINT message) const { return counts_[message]; }
+
+ private:
+  static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->hwnd == target_) ++counts_[sent->message];
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline HWND target_ = nullptr;
+  static inline std::map<UINT, int> counts_;
+  HHOOK hook_;
+};
 
 class Win32Controls : public ::testing::Test {
  protected:
@@ -153,6 +227,58 @@ TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits
   EXPECT_EQ((item.state & TVIS_STATEIMAGEMASK) >> 12, 4u);
   EXPECT_EQ(TreeView_GetImageList(WindowOf(*tree_), TVSIL_STATE), nullptr);
   EXPECT_NE(TreeView_GetImageList(WindowOf(*tree_), TVSIL_NORMAL), nullptr);
+}
+
+// A build as the main window makes one, drawing suspended: the old tree deleted children first,
+// nodes added with their fields set right after, a node changed once later ones are there, a
+// node selected and a subtree deleted halfway. The control ends with the nodes' items and
+// fields, having got one insert per node and one deletion per subtree.
+TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeInOneInsertAndEachDeletedSubtreeInOneMessage) {
+  TImageList images(form_);
+  tree_->SetImages(&images);
+  const auto fields = [](TTreeNode* node, int picture, int state) {
+    node->SetImageIndex(picture);
+    node->SetSelectedIndex(picture);
+    node->SetStateIndex(state);
+    return node;
+  };
+  const std::function<void(TTreeNode*)> deleteChildrenFirst = [&](TTreeNode* node) {
+    while (TTreeNode* child = node->getFirstChild()) deleteChildrenFirst(child);
+    node->Delete();
+  };
+  TTreeNodes& items = tree_->Items();
+  fields(items.AddChild(first_, "Old window"), 4, 4);
+  SentMessages sent(WindowOf(*tree_));
+
+  items.BeginUpdate();
+  deleteChildrenFirst(root_);
+  TTreeNode* root = fields(items.Add(nullptr, "Task"), 0, -1);
+  TTreeNode* doomed = nullptr;
+  int nodes = 1;
+  for (int process = 0; process < 2; ++process) {
+    TTreeNode* processNode = fields(items.AddChild(root, "System"), 1, 1);
+    for (int thread = 0; thread < 2; ++thread) {
+      TTreeNode* threadNode = fields(items.AddChild(processNode, std::to_string(100 + thread)), 2, 2);
+      fields(items.AddChild(threadNode, "Window"), 4, 4);
+      fields(items.AddChild(threadNode, ""), 3, 4);
+      doomed = threadNode;
+      nodes += 3;
+    }
+    processNode->SetText("Named after a window");  // as a window with a class icon renames it
+    fields(processNode, 7, 1);
+    ++nodes;
+  }
+  tree_->SetSelected(doomed->GetLastChild());  // the newest node, not in the control yet
+  deleteChildrenFirst(doomed);
+  fields(items.AddChild(root, "Last"), 5, 1);
+  ++nodes;
+  items.EndUpdate();
+
+  EXPECT_EQ(NativeRows(WindowOf(*tree_)), NodeRows(*tree_));
+  EXPECT_EQ(sent[TVM_INSERTITEMA], nodes);
+  EXPECT_EQ(sent[TVM_DELETEITEM], 2);
+  // Only the later changes of the two process nodes: text, pictures and state.
+  EXPECT_EQ(sent[TVM_SETITEMA], 2 * 4);
 }
 
 TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
