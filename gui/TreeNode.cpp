@@ -18,22 +18,30 @@ TreeItemFields TTreeNode::Fields() const { return {text_, imageIndex_, selectedI
 
 void TTreeNode::SetText(std::string text) {
   text_ = std::move(text);
-  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemText(item_, text_);
+  FieldsChanged();
 }
 
 void TTreeNode::SetImageIndex(int index) {
   imageIndex_ = index;
-  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemImages(item_, imageIndex_, selectedIndex_);
+  FieldsChanged();
 }
 
 void TTreeNode::SetSelectedIndex(int index) {
   selectedIndex_ = index;
-  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemImages(item_, imageIndex_, selectedIndex_);
+  FieldsChanged();
 }
 
 void TTreeNode::SetStateIndex(int index) {
   stateIndex_ = index;
-  if (item_ && PeerOf(*this)) PeerOf(*this)->SetItemState(item_, stateIndex_);
+  FieldsChanged();
+}
+
+void TTreeNode::FieldsChanged() {
+  if (!item_ || !PeerOf(*this)) return;
+  if (owner_->Updating())
+    owner_->NoteChanged(*this);
+  else
+    PeerOf(*this)->SetItem(item_, Fields());
 }
 
 TTreeNode* TTreeNode::Parent() const { return owner_->IsRoot(parent_) ? nullptr : parent_; }
@@ -57,6 +65,7 @@ void TTreeNode::Delete() { owner_->DestroySubtree(this); }
 
 TreeItem TTreeNode::Item() const {
   if (owner_->unsent_ == this) owner_->PushUnsent();
+  if (changed_) owner_->PushChanges();
   return item_;
 }
 

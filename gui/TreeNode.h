@@ -61,6 +61,7 @@ class TTreeNode {
   friend class TTreeNodes;
   TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text);
   TreeItemFields Fields() const;
+  void FieldsChanged();
 
   TTreeNodes* owner_;
   TTreeNode* parent_;  // the nodes' hidden root for a top-level node
@@ -75,6 +76,7 @@ class TTreeNode {
   int stateIndex_ = -1;
   std::unique_ptr<TNodeData> data_;
   TreeItem item_ = 0;
+  bool changed_ = false;  // since it was last sent, while drawing is suspended
 };
 
 }  // namespace gui

@@ -66,6 +66,7 @@ void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0) return;
   if (--updateCount_ > 0) return;
   PushUnsent();
+  PushChanges();
   if (view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
 }
 
@@ -85,6 +86,7 @@ void TTreeNodes::Unlink(TTreeNode& node) {
 
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
   PushUnsent();
+  PushChanges();
   view_.NodeDeleting(*node);
   if (node->item_ && view_.TreePeer())
     view_.TreePeer()->DeleteItem(node->item_, IsRoot(node->parent_) ? 0 : node->parent_->item_);
@@ -113,14 +115,36 @@ void TTreeNodes::PushUnsent() {
   PushToPeer(*node);
 }
 
+void TTreeNodes::NoteChanged(TTreeNode& node) {
+  if (node.changed_) return;
+  node.changed_ = true;
+  changed_.push_back(&node);
+}
+
+void TTreeNodes::PushChanges() {
+  ITreeViewPeer* peer = view_.TreePeer();
+  for (TTreeNode* node : changed_) {
+    node->changed_ = false;
+    if (peer && node->item_) peer->SetItem(node->item_, node->Fields());
+  }
+  changed_.clear();
+}
+
 void TTreeNodes::PushAllToPeer() {
   unsent_ = nullptr;
+  ForgetChanges();
   for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) PushToPeer(*node);
 }
 
 void TTreeNodes::ForgetItems() {
   unsent_ = nullptr;
+  ForgetChanges();
   for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) node->item_ = 0;
+}
+
+void TTreeNodes::ForgetChanges() {
+  for (TTreeNode* node : changed_) node->changed_ = false;
+  changed_.clear();
 }
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/TreeNode.h"
 
@@ -43,6 +44,9 @@ class TTreeNodes {
   void DestroySubtree(TTreeNode* node);
   void PushToPeer(TTreeNode& node);
   void PushUnsent();
+  void NoteChanged(TTreeNode& node);
+  void PushChanges();
+  void ForgetChanges();
   void PushAllToPeer();
   void ForgetItems();
   bool IsRoot(const TTreeNode* node) const { return node == &root_; }
@@ -55,6 +59,9 @@ class TTreeNodes {
   // added or its item is needed, so that the fields set right after adding it go with its one
   // insert: each message to Wine's tree view costs a search over all its items.
   TTreeNode* unsent_ = nullptr;
+  // Nodes changed since they were sent, while drawing is suspended: each goes in one message
+  // when drawing resumes, however many of its fields changed and how often.
+  std::vector<TTreeNode*> changed_;
 };
 
 }  // namespace gui

@@ -28,9 +28,8 @@ class ITreeViewPeer : public IControlPeer {
   // Deletes an item with every item below it; parent is the item it sits under (0: top level),
   // so that a peer can fold the deletions of a whole subtree, children first, into one.
   virtual void DeleteItem(TreeItem item, TreeItem parent) = 0;
-  virtual void SetItemText(TreeItem item, const std::string& text) = 0;
-  virtual void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) = 0;
-  virtual void SetItemState(TreeItem item, int stateIndex) = 0;
+  // Sets every field of an item, changed or not.
+  virtual void SetItem(TreeItem item, const TreeItemFields& fields) = 0;
   virtual TTreeNode* Selected() const = 0;  // the user may have moved the selection
   virtual void Select(TreeItem item) = 0;    // 0 clears the selection
   virtual void SetImages(IImageListPeer* images) = 0;

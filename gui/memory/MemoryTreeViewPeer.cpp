@@ -63,19 +63,8 @@ void MemoryTreeViewPeer::DeleteItem(TreeItem id, TreeItem) {
   Changed();
 }
 
-void MemoryTreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
-  Item(item).fields.text = text;
-  Changed();
-}
-
-void MemoryTreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selectedIndex) {
-  Item(item).fields.imageIndex = imageIndex;
-  Item(item).fields.selectedIndex = selectedIndex;
-  Changed();
-}
-
-void MemoryTreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
-  Item(item).fields.stateIndex = stateIndex;
+void MemoryTreeViewPeer::SetItem(TreeItem item, const TreeItemFields& fields) {
+  Item(item).fields = fields;
   Changed();
 }
 

@@ -27,9 +27,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
 
   TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
   void DeleteItem(TreeItem item, TreeItem parent) override;
-  void SetItemText(TreeItem item, const std::string& text) override;
-  void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) override;
-  void SetItemState(TreeItem item, int stateIndex) override;
+  void SetItem(TreeItem item, const TreeItemFields& fields) override;
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
   void SetImages(IImageListPeer* list) override;

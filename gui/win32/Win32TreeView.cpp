@@ -14,6 +14,18 @@ HTREEITEM ToItem(TreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
 
 UINT StateBits(int stateIndex) { return stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0; }
 
+// Every field of an item in one message; the text points into fields.
+TVITEMA ItemOf(const TreeItemFields& fields) {
+  TVITEMA item{};
+  item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
+  item.pszText = const_cast<char*>(fields.text.c_str());
+  item.iImage = fields.imageIndex;
+  item.iSelectedImage = fields.selectedIndex;
+  item.state = StateBits(fields.stateIndex);
+  item.stateMask = TVIS_STATEIMAGEMASK;
+  return item;
+}
+
 }  // namespace
 
 Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events) {
@@ -38,12 +50,8 @@ TreeItem Win32TreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& field
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent ? ToItem(parent) : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
-  insert.item.pszText = const_cast<char*>(fields.text.c_str());
-  insert.item.iImage = fields.imageIndex;
-  insert.item.iSelectedImage = fields.selectedIndex;
-  insert.item.state = StateBits(fields.stateIndex);
-  insert.item.stateMask = TVIS_STATEIMAGEMASK;
+  insert.item = ItemOf(fields);
+  insert.item.mask |= TVIF_PARAM;
   insert.item.lParam = reinterpret_cast<LPARAM>(node);
   return reinterpret_cast<TreeItem>(
       reinterpret_cast<HTREEITEM>(SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
@@ -67,32 +75,10 @@ void Win32TreeViewPeer::SendDeletions() const {
   deletions_.clear();
 }
 
-void Win32TreeViewPeer::SetItemText(TreeItem item, const std::string& text) {
+void Win32TreeViewPeer::SetItem(TreeItem item, const TreeItemFields& fields) {
   SendDeletions();
-  TVITEMA change{};
-  change.mask = TVIF_TEXT;
+  TVITEMA change = ItemOf(fields);
   change.hItem = ToItem(item);
-  change.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
-}
-
-void Win32TreeViewPeer::SetItemImages(TreeItem item, int imageIndex, int selectedIndex) {
-  SendDeletions();
-  TVITEMA change{};
-  change.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  change.hItem = ToItem(item);
-  change.iImage = imageIndex;
-  change.iSelectedImage = selectedIndex;
-  SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
-}
-
-void Win32TreeViewPeer::SetItemState(TreeItem item, int stateIndex) {
-  SendDeletions();
-  TVITEMA change{};
-  change.mask = TVIF_STATE;
-  change.hItem = ToItem(item);
-  change.state = StateBits(stateIndex);
-  change.stateMask = TVIS_STATEIMAGEMASK;
   SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
 }
 

@@ -21,9 +21,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   void SetColor(TColor color) override;
   TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
   void DeleteItem(TreeItem item, TreeItem parent) override;
-  void SetItemText(TreeItem item, const std::string& text) override;
-  void SetItemImages(TreeItem item, int imageIndex, int selectedIndex) override;
-  void SetItemState(TreeItem item, int stateIndex) override;
+  void SetItem(TreeItem item, const TreeItemFields& fields) override;
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
   void SetImages(IImageListPeer* images) override;

@@ -232,8 +232,9 @@ TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits
 // A build as the main window makes one, drawing suspended: the old tree deleted children first,
 // nodes added with their fields set right after, a node changed once later ones are there, a
 // node selected and a subtree deleted halfway. The control ends with the nodes' items and
-// fields, having got one insert per node and one deletion per subtree.
-TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeInOneInsertAndEachDeletedSubtreeInOneMessage) {
+// fields, having got one insert per node, one change per node changed after it was sent and
+// one deletion per subtree.
+TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessage) {
   TImageList images(form_);
   tree_->SetImages(&images);
   const auto fields = [](TTreeNode* node, int picture, int state) {
@@ -277,8 +278,8 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeInOneInsertAndEachDeletedSubtree
   EXPECT_EQ(NativeRows(WindowOf(*tree_)), NodeRows(*tree_));
   EXPECT_EQ(sent[TVM_INSERTITEMA], nodes);
   EXPECT_EQ(sent[TVM_DELETEITEM], 2);
-  // Only the later changes of the two process nodes: text, pictures and state.
-  EXPECT_EQ(sent[TVM_SETITEMA], 2 * 4);
+  // The later changes of each process node, its text, pictures and state, in one message.
+  EXPECT_EQ(sent[TVM_SETITEMA], 2);
 }
 
 TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
