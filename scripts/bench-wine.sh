@@ -39,16 +39,17 @@ source scripts/lib/wine-session.sh
 wine_session_start "$root/build/wine"
 
 samples=$out/samples.txt
+phases=$out/phases.txt
 : >"$samples"
+: >"$phases"
 
 # Runs a program of the run and prints its output without carriage returns.
 run() { wine "$@" </dev/null | tr -d '\r'; }
 
-# Appends "SIZE WHO BUILD MILLISECONDS [THREADS]" for every timed build a program printed.
+# Appends "SIZE ROUND WHO BUILD MILLISECONDS THREADS" for every timed build a program printed.
 record() {
-  local size=$1
-  awk -v size="$size" '$1 == "tarmelon" || $1 == "floor" {
-    print size, $1, $2, $3, ($1 == "floor" ? $6 : "-") }' >>"$samples"
+  awk -v size="$1" -v round="$2" '$1 == "tarmelon" || $1 == "floor" {
+    print size, round, $1, $2, $3, ($1 == "floor" ? $6 : "-") }' >>"$samples"
 }
 
 for size in "${sizes[@]}"; do
@@ -69,41 +70,19 @@ for size in "${sizes[@]}"; do
   esac
   for round in $(seq "$rounds"); do
     echo "   round $round of $rounds"
-    run "$programs/bench_driver.exe" "Z:$programs/Tarmelon.exe" | record "$size"
-    run "$programs/bench_floor.exe" | record "$size"
+    run "$programs/bench_driver.exe" "Z:$programs/Tarmelon.exe" | record "$size" "$round"
+    run "$programs/bench_floor.exe" | record "$size" "$round"
   done
+  # Where the floor's time goes, once per size: the clock around each call adds a little.
+  run "$programs/bench_floor.exe" --phases 1 | awk -v size="$size" '$1 == "phases" { print size, $0 }' >>"$phases"
   echo stop >&"$load_in"
   wait "$load_pid" || true
   exec {load_in}>&- {load_out}<&-
 done
 
-# Medians per size and build, the ratios and the time per thread of the system.
-awk '
-  function median(key,   n, i, j, t, v) {
-    n = count[key]
-    if (n == 0) return 0
-    for (i = 1; i <= n; i++) v[i] = value[key, i]
-    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
-    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
-  {
-    key = $1 SUBSEP $2 SUBSEP $3
-    value[key, ++count[key]] = $4
-    if ($2 == "floor") { threadsKey = $1 SUBSEP "threads"; value[threadsKey, ++count[threadsKey]] = $5 }
-    if (!($1 in seen)) { seen[$1] = 1; order[++sizes] = $1 }
-  }
-  END {
-    printf "\n| load threads | threads seen | Tarmelon first | rebuild | Last Task | floor first | floor rebuild | ratio first | ratio rebuild | µs/thread first | µs/thread rebuild | floor µs/thread |\n"
-    printf "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n"
-    for (s = 1; s <= sizes; s++) {
-      size = order[s]
-      threads = median(size SUBSEP "threads")
-      tf = median(size SUBSEP "tarmelon" SUBSEP "first"); tr = median(size SUBSEP "tarmelon" SUBSEP "rebuild")
-      tl = median(size SUBSEP "tarmelon" SUBSEP "last")
-      ff = median(size SUBSEP "floor" SUBSEP "first"); fr = median(size SUBSEP "floor" SUBSEP "rebuild")
-      printf "| %d | %d | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.2f | %.2f | %.0f | %.0f | %.0f |\n",
-        size, threads, tf, tr, tl, ff, fr, ff ? tf / ff : 0, fr ? tr / fr : 0,
-        threads ? 1000 * tf / threads : 0, threads ? 1000 * tr / threads : 0, threads ? 1000 * fr / threads : 0
-    }
-  }' "$samples" | tee "$out/results.txt"
+echo
+awk -f scripts/lib/bench-report.awk "$samples" | tee "$out/results.txt"
+echo
+echo "Where the floor's time goes (ms; threads, then build, then each kind of call):"
+tee -a "$out/results.txt" <"$phases"
 echo "Samples: $samples"

@@ -1,9 +1,11 @@
 // The floor of a "First Task" build: the same system calls in the same order, and the same
 // tree-view items, each made with one insert, into a tree view of its own with its drawing
 // suspended; nothing else. What a build costs above this is the cost of the class layer.
-// Prints the time of a first build and of each rebuild, measured with QueryPerformanceCounter.
+// Prints the time of a first build and of each rebuild, measured with QueryPerformanceCounter;
+// with --phases, also where the time of each build went, by kind of call (the clock then adds
+// a little to every call it times).
 //
-//   bench_floor [REBUILDS]    (2 when not given)
+//   bench_floor [--phases] [REBUILDS]    (2 rebuilds when not given)
 #include <windows.h>
 #include <commctrl.h>
 #include <tlhelp32.h>
@@ -29,6 +31,32 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   QueryPerformanceFrequency(&frequency);
   return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
+
+enum Phase { Walks, Enumeration, Queries, Icons, Inserts, Deletion, Pictures, Drawing, PhaseCount };
+const char* const PhaseNames[PhaseCount] = {"walks",   "enumeration", "queries",  "icons",
+                                            "inserts", "deletion",    "pictures", "drawing"};
+bool timingPhases = false;
+double phaseMs[PhaseCount] = {};
+
+// Adds the time of its scope to a phase, when phases are timed.
+class PhaseTimer {
+ public:
+  explicit PhaseTimer(Phase phase) : phase_(phase) {
+    if (timingPhases) QueryPerformanceCounter(&start_);
+  }
+  ~PhaseTimer() {
+    if (!timingPhases) return;
+    LARGE_INTEGER end;
+    QueryPerformanceCounter(&end);
+    phaseMs[phase_] += Milliseconds(start_, end);
+  }
+  PhaseTimer(const PhaseTimer&) = delete;
+  PhaseTimer& operator=(const PhaseTimer&) = delete;
+
+ private:
+  Phase phase_;
+  LARGE_INTEGER start_{};
+};
 
 BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
@@ -68,26 +96,41 @@ class FloorTree {
     WalkBaseline();
     SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
     ResetPictures();
-    TreeView_DeleteItem(tree_, TVI_ROOT);
+    {
+      const PhaseTimer timer(Deletion);
+      TreeView_DeleteItem(tree_, TVI_ROOT);
+    }
     processes_.clear();
 
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    HTREEITEM root = Insert(TVI_ROOT, "Task", 0, -1);
+    HANDLE snapshot;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof(entry);
-    for (BOOL read = Thread32First(snapshot, &entry); read; read = Thread32Next(snapshot, &entry)) {
+    BOOL read;
+    {
+      const PhaseTimer timer(Walks);
+      snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+      read = Thread32First(snapshot, &entry);
+    }
+    HTREEITEM root = Insert(TVI_ROOT, "Task", 0, -1);
+    while (read) {
       ++counts.threads;
       HTREEITEM& process = processes_[entry.th32OwnerProcessID];
       if (!process) process = Insert(root, "System", 1, 1);
       HTREEITEM thread = Insert(process, std::to_string(entry.th32ThreadID), 2, 2);
       windows_.clear();
-      EnumThreadWindows(entry.th32ThreadID, CollectWindow, reinterpret_cast<LPARAM>(&windows_));
+      {
+        const PhaseTimer timer(Enumeration);
+        EnumThreadWindows(entry.th32ThreadID, CollectWindow, reinterpret_cast<LPARAM>(&windows_));
+      }
       for (HWND window : windows_) {
         ++counts.windows;
         AddWindow(process, thread, window);
       }
+      const PhaseTimer timer(Walks);
+      read = Thread32Next(snapshot, &entry);
     }
     CloseHandle(snapshot);
+    const PhaseTimer timer(Drawing);
     SendMessageA(tree_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(tree_, nullptr, TRUE);
     return counts;
@@ -96,6 +139,7 @@ class FloorTree {
  private:
   // The baseline's walk of "First Task": every thread read, nothing kept that costs a call.
   static void WalkBaseline() {
+    const PhaseTimer timer(Walks);
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     THREADENTRY32 entry{};
     entry.dwSize = sizeof(entry);
@@ -105,6 +149,7 @@ class FloorTree {
   }
 
   void ResetPictures() {
+    const PhaseTimer timer(Pictures);
     ImageList_Remove(pictures_, -1);
     HICON plain = LoadIconA(nullptr, IDI_APPLICATION);
     for (int i = 0; i < BasePictureCount; ++i) ImageList_AddIcon(pictures_, plain);
@@ -113,17 +158,22 @@ class FloorTree {
   void AddWindow(HTREEITEM process, HTREEITEM thread, HWND window) {
     char className[TextBufferSize] = {};
     char text[TextBufferSize] = {};
-    GetClassNameA(window, className, TextBufferSize);
-    GetWindowTextA(window, text, TextBufferSize);
-    GetWindowLongA(window, GWL_HWNDPARENT);
-    GetParent(window);
-    IsWindowVisible(window);
-    IsIconic(window);
-    const auto icon = static_cast<DWORD>(GetClassLongA(window, GCL_HICON));
+    DWORD icon;
+    {
+      const PhaseTimer timer(Queries);
+      GetClassNameA(window, className, TextBufferSize);
+      GetWindowTextA(window, text, TextBufferSize);
+      GetWindowLongA(window, GWL_HWNDPARENT);
+      GetParent(window);
+      IsWindowVisible(window);
+      IsIconic(window);
+      icon = static_cast<DWORD>(GetClassLongA(window, GCL_HICON));
+    }
     className[TextBufferSize - 1] = text[TextBufferSize - 1] = '\0';
     const char* name = text[0] ? text : className;
     int picture = 4;
     if (icon) {
+      const PhaseTimer timer(Icons);
       HICON copy = CopyIcon(reinterpret_cast<HICON>(static_cast<ULONG_PTR>(icon)));
       picture = ImageList_AddIcon(pictures_, copy);
       DestroyIcon(copy);
@@ -138,6 +188,7 @@ class FloorTree {
   }
 
   HTREEITEM Insert(HTREEITEM parent, const std::string& text, int picture, int stateIndex) {
+    const PhaseTimer timer(Inserts);
     TVINSERTSTRUCTA insert{};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
@@ -171,7 +222,12 @@ void RunMessagesFor(DWORD milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rebuilds = argc > 1 ? std::atoi(argv[1]) : 2;
+  int argument = 1;
+  if (argc > argument && std::string(argv[argument]) == "--phases") {
+    timingPhases = true;
+    ++argument;
+  }
+  const int rebuilds = argc > argument ? std::atoi(argv[argument]) : 2;
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   FloorTree tree;
@@ -183,6 +239,14 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     std::printf("floor %s %.1f ms threads %d windows %d\n", build == 0 ? "first" : "rebuild", Milliseconds(start, end),
                 counts.threads, counts.windows);
+    if (timingPhases) {
+      std::printf("phases %s", build == 0 ? "first" : "rebuild");
+      for (int phase = 0; phase < PhaseCount; ++phase) {
+        std::printf(" %s %.1f", PhaseNames[phase], phaseMs[phase]);
+        phaseMs[phase] = 0;
+      }
+      std::printf("\n");
+    }
     std::fflush(stdout);
     RunMessagesFor(500);
   }
