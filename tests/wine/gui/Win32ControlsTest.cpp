@@ -244,7 +244,7 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessag
     return node;
   };
   const std::function<void(TTreeNode*)> deleteChildrenFirst = [&](TTreeNode* node) {
-    while (TTreeNode* child = node->getFirstChild()) deleteChildrenFirst(child);
+    while (TTreeNode* child = node->GetFirstChild()) deleteChildrenFirst(child);
     node->Delete();
   };
   TTreeNodes& items = tree_->Items();
