@@ -17,10 +17,11 @@ int nextControlId = 100;
 // The peer of each window of the backend, looked up on every message and notification. The
 // process keeps it itself: a window property costs a round trip to Wine's server each time,
 // and a standard control may use the window's own data slots. A window's messages run on the
-// thread that made it, so each thread keeps its own windows.
+// thread that made it, so each thread keeps its own windows; the table is never freed, so
+// that windows destroyed while the program ends still find it.
 std::unordered_map<HWND, Win32Window*>& Peers() {
-  thread_local std::unordered_map<HWND, Win32Window*> peers;
-  return peers;
+  thread_local auto* peers = new std::unordered_map<HWND, Win32Window*>();
+  return *peers;
 }
 
 // Once a window is gone its handle may name another window, so the entry goes with it.
