@@ -231,7 +231,7 @@ TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits
 
 // A build as the main window makes one, drawing suspended: the old tree deleted children first,
 // nodes added with their fields set right after, a node changed once later ones are there, a
-// node selected and a subtree deleted halfway. The control ends with the nodes' items and
+// node selected and a subtree deleted halfway, a node changed after that. The control ends with the nodes' items and
 // fields, having got one insert per node, one change per node changed after it was sent and
 // one deletion per subtree.
 TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessage) {
@@ -271,15 +271,18 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessag
   }
   tree_->SetSelected(doomed->GetLastChild());  // the newest node, not in the control yet
   deleteChildrenFirst(doomed);
-  fields(items.AddChild(root, "Last"), 5, 1);
-  ++nodes;
+  TTreeNode* last = fields(items.AddChild(root, "Last"), 1, 1);
+  fields(items.AddChild(last, "200"), 2, 2);
+  nodes += 2;
+  last->SetText("Renamed once the deletions are sent");
+  fields(last, 6, 1);
   items.EndUpdate();
 
   EXPECT_EQ(NativeRows(WindowOf(*tree_)), NodeRows(*tree_));
   EXPECT_EQ(sent[TVM_INSERTITEMA], nodes);
   EXPECT_EQ(sent[TVM_DELETEITEM], 2);
-  // The later changes of each process node, its text, pictures and state, in one message.
-  EXPECT_EQ(sent[TVM_SETITEMA], 2);
+  // The later changes of the three nodes sent before them, one message a node.
+  EXPECT_EQ(sent[TVM_SETITEMA], 3);
 }
 
 TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
