@@ -9,7 +9,6 @@ namespace sys {
 namespace {
 
 constexpr std::uint32_t kFileShareWrite = 0x00000002u;
-constexpr std::uint32_t kErrorMessageNotFound = 317;
 
 struct ErrorText {
   std::uint32_t code;
@@ -160,7 +159,7 @@ std::uint32_t ScriptedSystem::FormatMessageA(std::uint32_t messageId, char* buff
   if (Enter("FormatMessageA", messageId, messageId, size)) return 0;
   const auto known = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
                                   [messageId](const ErrorText& entry) { return entry.code == messageId; });
-  if (known == std::end(kErrorTexts)) return Failed(kErrorMessageNotFound);
+  if (known == std::end(kErrorTexts)) return Failed(ErrorMessageNotFound);
   const std::size_t length = std::strlen(known->text);
   if (!buffer || length + 1 > size) return Failed(ErrorInsufficientBuffer);
   std::memcpy(buffer, known->text, length + 1);

@@ -10,11 +10,70 @@ namespace {
 
 const char* const kCallNames[] = {SYS_SYSTEM_CALLS(SYS_CALL_NAME)};
 
+// The last error that each call which can fail leaves when it fails, as the real call would.
+// GetLastError, GetSystemTimeAsFileTime and DefWindowProcA cannot fail.
+struct CallFailure {
+  const char* name;
+  std::uint32_t error;
+};
+const CallFailure kFailures[] = {
+    {"CreateToolhelp32Snapshot", ErrorNotEnoughMemory},
+    {"Thread32First", ErrorInvalidHandle},
+    {"Thread32Next", ErrorInvalidHandle},
+    {"CloseHandle", ErrorInvalidHandle},
+    {"OpenProcess", ErrorAccessDenied},
+    {"TerminateProcess", ErrorAccessDenied},
+    {"GetProcessTimes", ErrorAccessDenied},
+    {"GlobalFindAtomA", ErrorFileNotFound},
+    {"GlobalAddAtomA", ErrorNotEnoughMemory},
+    {"GlobalDeleteAtom", ErrorInvalidHandle},
+    {"CreateFileA", ErrorAccessDenied},
+    {"ReadFile", ErrorGenFailure},
+    {"WriteFile", ErrorDiskFull},
+    {"MoveFileExA", ErrorSharingViolation},
+    {"DeleteFileA", ErrorSharingViolation},
+    {"GetFileAttributesA", ErrorAccessDenied},
+    {"FormatMessageA", ErrorMessageNotFound},
+    {"EnumThreadWindows", ErrorInvalidParameter},
+    {"SendMessageTimeoutA", ErrorTimeout},
+    {"IsWindowVisible", ErrorInvalidWindowHandle},
+    {"IsIconic", ErrorInvalidWindowHandle},
+    {"GetWindowLongA", ErrorInvalidWindowHandle},
+    {"SetWindowLongA", ErrorInvalidWindowHandle},
+    {"GetWindowTextA", ErrorInvalidWindowHandle},
+    {"GetClassNameA", ErrorInvalidWindowHandle},
+    {"GetClassLongA", ErrorInvalidWindowHandle},
+    {"GetParent", ErrorInvalidWindowHandle},
+    {"GetForegroundWindow", ErrorAccessDenied},
+    {"CopyIcon", ErrorInvalidIconHandle},
+    {"ShowWindow", ErrorInvalidWindowHandle},
+    {"SetWindowPos", ErrorInvalidWindowHandle},
+    {"BringWindowToTop", ErrorInvalidWindowHandle},
+    {"FindWindowA", ErrorFileNotFound},
+    {"PostMessageA", ErrorInvalidWindowHandle},
+    {"GetCursorPos", ErrorAccessDenied},
+    {"Shell_NotifyIconA", ErrorTimeout},
+};
+
+const CallFailure* FindFailure(const std::string& call) {
+  const auto found = std::find_if(std::begin(kFailures), std::end(kFailures),
+                                  [&](const CallFailure& failure) { return call == failure.name; });
+  return found == std::end(kFailures) ? nullptr : found;
+}
+
 
 }  // namespace
 
+bool CanFail(const std::string& call) { return FindFailure(call) != nullptr; }
+
+std::uint32_t FailureError(const std::string& call) {
+  const CallFailure* found = FindFailure(call);
+  return found ? found->error : ErrorGenFailure;
+}
+
 bool FailureRule::Strikes(const std::string& call, std::optional<std::uint32_t> subject) {
-  if (call != call_ || (subject_ && subject != subject_)) return false;
+  if (call_.empty() ? !CanFail(call) : call != call_) return false;
+  if (subject_ && subject != subject_) return false;
   ++seen_;
   return occurrence_ == 0 || seen_ == occurrence_;
 }
@@ -40,11 +99,18 @@ ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
 
 ScriptedProcess& ScriptedSystem::AddProcess(ProcessId id) { return processes_[id]; }
 
+std::uint32_t FailureRule::Error(const std::string& call) const {
+  if (error_) return *error_;
+  return call_.empty() ? FailureError(call) : ErrorGenFailure;
+}
+
 FailureRule& ScriptedSystem::Fail(const std::string& call) {
   if (std::find(std::begin(kCallNames), std::end(kCallNames), call) == std::end(kCallNames))
     throw std::invalid_argument("no system call is named " + call);
   return rules_.emplace_back(call);
 }
+
+FailureRule& ScriptedSystem::FailNthCall(int n) { return rules_.emplace_back(std::string()).OnCall(n); }
 
 std::vector<std::string> ScriptedSystem::CallsNamed(const std::string& name) const {
   std::vector<std::string> named;

@@ -23,13 +23,16 @@ namespace sys {
 constexpr std::uint32_t ErrorFileNotFound = 2;
 constexpr std::uint32_t ErrorAccessDenied = 5;
 constexpr std::uint32_t ErrorInvalidHandle = 6;
+constexpr std::uint32_t ErrorNotEnoughMemory = 8;
 constexpr std::uint32_t ErrorBadLength = 24;
 constexpr std::uint32_t ErrorGenFailure = 31;
 constexpr std::uint32_t ErrorSharingViolation = 32;
 constexpr std::uint32_t ErrorInvalidParameter = 87;
 constexpr std::uint32_t ErrorInsufficientBuffer = 122;
 constexpr std::uint32_t ErrorAlreadyExists = 183;
+constexpr std::uint32_t ErrorMessageNotFound = 317;
 constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
+constexpr std::uint32_t ErrorInvalidIconHandle = 1402;
 constexpr std::uint32_t ErrorTimeout = 1460;
 
 struct ScriptedThread {
@@ -71,8 +74,14 @@ struct ScriptedFile {
   bool readOnly = false;
 };
 
+// Whether a call of this name can fail at all; GetLastError, for one, cannot.
+bool CanFail(const std::string& call);
+// The last error a failing call of this name leaves, as the real call would.
+std::uint32_t FailureError(const std::string& call);
+
 // Makes calls of one name fail: every one, or only the nth of those that match, or only those
-// about one subject (the window, handle, process or atom the call names first).
+// about one subject (the window, handle, process or atom the call names first). A rule
+// without a name matches every call that can fail, each with its own failure's error.
 class FailureRule {
  public:
   explicit FailureRule(std::string call) : call_(std::move(call)) {}
@@ -91,14 +100,14 @@ class FailureRule {
 
   // Counts the call when it matches; true when this one is to fail.
   bool Strikes(const std::string& call, std::optional<std::uint32_t> subject);
-  std::uint32_t Error() const { return error_; }
+  std::uint32_t Error(const std::string& call) const;
 
  private:
-  std::string call_;
+  std::string call_;  // empty: any call that can fail
   std::optional<std::uint32_t> subject_;
   int occurrence_ = 0;  // 0: every matching call
   int seen_ = 0;
-  std::uint32_t error_ = ErrorGenFailure;
+  std::optional<std::uint32_t> error_;
 };
 
 struct PostedMessage {
@@ -133,12 +142,16 @@ class ScriptedSystem final : public ISystem {
   void LimitDiskSpace(std::size_t bytes) { diskSpace_ = bytes; }
   // Throws std::invalid_argument for a name that is no method of the system.
   FailureRule& Fail(const std::string& call);
+  // The nth call from now that can fail fails, whatever its name (1 for the next one).
+  FailureRule& FailNthCall(int n);
   void RecordCalls(bool on) { recording_ = on; }  // on by default
 
   // Reading what the program did.
   const std::vector<std::string>& Calls() const { return calls_; }
   std::vector<std::string> CallsNamed(const std::string& name) const;
   void ClearCalls() { calls_.clear(); }
+  // The calls a failure rule made fail, in order, as Calls() records them.
+  const std::vector<std::string>& FailedCalls() const { return failed_; }
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots, processes, files
   const std::vector<Hicon>& IconCopies() const { return iconCopies_; }       // made by CopyIcon
   const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
@@ -205,6 +218,7 @@ class ScriptedSystem final : public ISystem {
   std::uint32_t lastError_ = 0;
   std::list<FailureRule> rules_;
   std::vector<std::string> calls_;
+  std::vector<std::string> failed_;
   bool recording_ = true;
 };
 
@@ -225,16 +239,18 @@ std::string ArgText(Integer value) {
 
 template <class... Args>
 bool ScriptedSystem::Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
-  if (recording_) {
+  std::optional<std::uint32_t> error;  // every rule counts the call; the first that strikes wins
+  for (FailureRule& rule : rules_)
+    if (rule.Strikes(name, subject) && !error) error = rule.Error(name);
+  if (error) Failed(*error);
+  if (recording_ || error) {
     std::string text = std::string(name) + '(';
     [[maybe_unused]] const char* separator = "";
     ((text += separator, text += scripted::ArgText(args), separator = ", "), ...);
-    calls_.push_back(text + ')');
+    text += ')';
+    if (error) failed_.push_back(text);
+    if (recording_) calls_.push_back(std::move(text));
   }
-  std::optional<std::uint32_t> error;  // every rule counts the call; the first that strikes wins
-  for (FailureRule& rule : rules_)
-    if (rule.Strikes(name, subject) && !error) error = rule.Error();
-  if (error) Failed(*error);
   return error.has_value();
 }
 

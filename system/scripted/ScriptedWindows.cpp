@@ -7,7 +7,6 @@
 namespace sys {
 namespace {
 
-constexpr std::uint32_t kErrorInvalidIconHandle = 1402;
 constexpr std::uint32_t kSwpNoZOrder = 0x0004;
 constexpr Hwnd kHwndTop = 0;
 
@@ -149,7 +148,7 @@ Hwnd ScriptedSystem::GetForegroundWindow() {
 
 Hicon ScriptedSystem::CopyIcon(Hicon icon) {
   if (Enter("CopyIcon", icon, icon)) return 0;
-  if (icon == 0) return Failed(kErrorInvalidIconHandle);
+  if (icon == 0) return Failed(ErrorInvalidIconHandle);
   iconCopies_.push_back(++lastIcon_);
   return lastIcon_;
 }

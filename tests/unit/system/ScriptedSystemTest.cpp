@@ -90,6 +90,28 @@ TEST_F(ScriptedSystemTest, FailureRulesStrikeTheChosenCallsOnly) {
   EXPECT_THROW(system.Fail("Thread32Nxt"), std::invalid_argument);
 }
 
+TEST_F(ScriptedSystemTest, TheNthCallFailsWhateverItsNameWithItsOwnFailure) {
+  system.AddThread(1, 5);
+  system.AddWindow(16, 1);
+  system.FailNthCall(3);  // GetLastError cannot fail, so it is not counted
+  char name[30] = {};
+  EXPECT_EQ(system.GetClassNameA(16, name, 30), 14);
+  (void)system.GetLastError();
+  EXPECT_EQ(system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0), 4u);
+  EXPECT_EQ(system.CreateFileA("a.txt", sys::GenericWrite, 0, sys::CreateAlways, sys::FileAttributeNormal),
+            sys::InvalidHandleValue);
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
+  EXPECT_EQ(system.FailedCalls(), Texts{"CreateFileA(\"a.txt\", 1073741824, 0, 2, 128)"});
+  EXPECT_TRUE(system.CloseHandle(4));
+
+  system.FailNthCall(1);
+  EXPECT_FALSE(system.IsWindowVisible(16));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidWindowHandle);
+  EXPECT_TRUE(system.IsWindowVisible(16)) << "the window is still there";
+  EXPECT_TRUE(sys::CanFail("CloseHandle"));
+  EXPECT_FALSE(sys::CanFail("GetLastError"));
+}
+
 TEST_F(ScriptedSystemTest, CallsAreRecordedWithTheirArguments) {
   system.AddWindow(16, 1);
   system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
