@@ -1,4 +1,5 @@
-// A kernel handle closed exactly once, by scope.
+// A kernel handle closed by scope. A close that fails keeps the handle, so that a later
+// Close can try again.
 #pragma once
 
 #include "system/Kernel.h"
@@ -15,9 +16,11 @@ class OwnedHandle {
   // CreateFileA fails with InvalidHandleValue, OpenProcess with 0.
   [[nodiscard]] bool IsOpen() const { return handle_ != 0 && handle_ != InvalidHandleValue; }
   KernelHandle Get() const { return handle_; }
-  void Close() {
-    if (IsOpen()) kernel_.CloseHandle(handle_);
+  // Whether the handle is closed now; the last error tells why not.
+  bool Close() {
+    if (IsOpen() && !kernel_.CloseHandle(handle_)) return false;
     handle_ = 0;
+    return true;
   }
 
  private:

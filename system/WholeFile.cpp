@@ -10,6 +10,7 @@ namespace sys {
 namespace {
 
 constexpr std::uint32_t ChunkSize = 1u << 20;
+constexpr int CleanUpAttempts = 3;
 
 // What keeps `data` from being written whole, or nothing when it all went in.
 std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) {
@@ -22,6 +23,16 @@ std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) 
     done += written;
   }
   return {};
+}
+
+// Removes the new file of a save that failed. An open file cannot be removed, so a close that
+// failed is tried again first; each call gets a few attempts, so that one failing call does
+// not leave the file behind.
+void Discard(IFiles& files, OwnedHandle& file, const std::string& fresh) {
+  for (int attempt = 0; attempt < CleanUpAttempts && !file.Close(); ++attempt) {
+  }
+  for (int attempt = 0; attempt < CleanUpAttempts && !files.DeleteFileA(fresh.c_str()); ++attempt) {
+  }
 }
 
 }  // namespace
@@ -61,14 +72,15 @@ void ReplaceWholeFile(IFiles& files, const std::string& name, const std::string&
   OwnedHandle file(files, files.CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways,
                                             FileAttributeNormal));
   if (!file.IsOpen()) throw EFCreateError("Cannot create file " + name);
-  const std::string failure = WriteAll(files, file.Get(), bytes);
-  file.Close();
+  std::string failure = WriteAll(files, file.Get(), bytes);
+  // A close can be where a write that was put off fails, so a failed close fails the save.
+  if (failure.empty() && !file.Close()) failure = LastErrorText(files);
   if (!failure.empty()) {
-    files.DeleteFileA(fresh.c_str());
+    Discard(files, file, fresh);
     throw EWriteError("Cannot write file " + name + ": " + failure);
   }
   if (!files.MoveFileExA(fresh.c_str(), name.c_str(), MovefileReplaceExisting | MovefileWriteThrough)) {
-    files.DeleteFileA(fresh.c_str());
+    Discard(files, file, fresh);
     throw EFCreateError("Cannot create file " + name);
   }
 }

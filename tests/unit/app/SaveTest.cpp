@@ -90,4 +90,36 @@ TEST_F(Save, AFailingWriteLeavesThePreviousFile) {
   EXPECT_EQ(Messages()[0].rfind("Cannot write file Taskuri.txt: ", 0), 0u) << Messages()[0];
 }
 
+// Calls that fail on the way to putting the new file in place, one after the other.
+struct SaveFault {
+  const char* what;
+  std::vector<std::pair<const char*, int>> failing;  // call name, its occurrence in the save
+  const char* message;
+};
+
+class SaveFaults : public Save, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(SaveFaults, LeaveThePreviousFileAndNoNewFileBehind) {
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddThread(20, 10);
+  FirstTask();
+  for (const auto& [call, occurrence] : GetParam().failing) system.Fail(call).OnCall(occurrence);
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  EXPECT_EQ(system.File("Taskuri.txt.new"), nullptr);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind(GetParam().message, 0), 0u) << Messages()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, SaveFaults,
+    ::testing::Values(SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: "},
+                      SaveFault{"close_twice", {{"CloseHandle", 1}, {"CloseHandle", 2}}, "Cannot write file "},
+                      SaveFault{"close_then_delete", {{"CloseHandle", 1}, {"DeleteFileA", 1}}, "Cannot write file "},
+                      SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file "},
+                      SaveFault{"rename_then_delete", {{"MoveFileExA", 1}, {"DeleteFileA", 1}},
+                                "Cannot create file Taskuri.txt."}),
+    [](const auto& test) { return std::string(test.param.what); });
+
 }  // namespace

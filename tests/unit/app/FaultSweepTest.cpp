@@ -1,0 +1,23 @@
+// Every call of a whole session that can fail is made to fail, one at a time, and every
+// promise of the main window must still hold after every step.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "SweepSession.h"
+
+namespace {
+
+TEST(FaultSweep, AnySingleCallMayFail) {
+  const sweep::SessionResult recording = sweep::RunSession({});
+  ASSERT_TRUE(recording.broken.empty()) << sweep::Describe(recording);
+  ASSERT_GT(recording.failableCalls, 0);
+  for (int position = 1; position <= recording.failableCalls; ++position) {
+    const sweep::SessionResult run = sweep::RunSession({position});
+    EXPECT_EQ(run.failed.size(), 1u) << "call " << position << " was not made";
+    EXPECT_TRUE(run.broken.empty()) << sweep::Describe(run);
+  }
+  std::cout << "swept " << recording.failableCalls << " calls\n";
+}
+
+}  // namespace
