@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "app/NodeRecords.h"
@@ -123,7 +124,10 @@ class Session {
  private:
   gui::MemoryBackend& Backend() { return app_.Backend(); }
 
-  void Broken(const std::string& what) { broken_.push_back(step_ + ": " + what); }
+  // Each promise is reported at the first step that breaks it.
+  void Broken(const std::string& what) {
+    if (reported_.insert(what).second) broken_.push_back(step_ + ": " + what);
+  }
   void Expect(bool held, const std::string& what) {
     if (!held) Broken(what);
   }
@@ -269,6 +273,7 @@ class Session {
   std::size_t messagesBefore_ = 0;
   std::vector<StepCalls> steps_;
   std::vector<std::string> broken_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace
