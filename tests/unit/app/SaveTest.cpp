@@ -28,6 +28,14 @@ TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
+TEST_F(Save, ALongTitleIsSavedCutAsTheTreeShowsIt) {
+  system.AddThread(20, 10);
+  system.AddWindow(0x500, 20).title = "A title that is much longer than twenty-nine characters";
+  FirstTask();
+  SaveNow();
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tA title that is much longer t\r\n");
+}
+
 TEST_F(Save, AnEmptyNodeTextGivesALineOfTabsAndTheRightTreeIsNeverSaved) {
   system.AddThread(20, 10);
   sys::ScriptedWindow& window = system.AddWindow(0x500, 20);

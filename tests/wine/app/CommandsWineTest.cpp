@@ -98,8 +98,8 @@ class Commands : public ::testing::Test {
   std::map<std::string, HWND> windows_;
 };
 
-// Each window of the fixture as both trees show it: by its title cut to 29 characters, or its
-// class name when it has none; in the right tree a visible unowned window without class
+// Each window of the fixture as both trees show it: by its title cut to 29 characters, a
+// letter that the ANSI code page lacks as '?', or its class name when it has none; in the right tree a visible unowned window without class
 // icon has picture 3 (Wine gives no class icon of another process's window).
 TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
   RemoteTree left(tarmelon_.LeftTree()), right(tarmelon_.RightTree());
@@ -118,6 +118,7 @@ TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
     }
   }
   EXPECT_NE(right.Find("Fixture window with a forty-l"), nullptr);
+  EXPECT_NE(right.Find("???????"), nullptr);
 }
 
 TEST_F(Commands, RightMenuSetsTheShowStatesOfItsTable) {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* ClassName = "TarmelonChurn";
 constexpr int ChurnThreads = 4;
 constexpr int WindowsPerThread = 6;  // each thread keeps this many alive and replaces the oldest
-constexpr DWORD PauseMs = 57;        // four threads, one window each per pause: about 70 a second
+constexpr DWORD PauseMs = 50;        // four threads, one window each per pause: about 70 a second
 // In the lower right corner of the screen, clear of the main window that the soak clicks.
 constexpr int FirstLeft = 900;
 constexpr int FirstTop = 700;

@@ -66,6 +66,7 @@ const Expected kExpected[] = {
     {"invisible", false, 0, "", ""},
     {"long", true, 1, "ok", "Fixture window with a forty-l"},
     {"empty", true, 1, "ok", ""},
+    {"unicode", true, 1, "ok", "???????"},
     {"minimised", true, 1, "ok", "Fixture minimised"},
     {"hung", false, 0, "", ""},
 };
