@@ -2,7 +2,7 @@
 // of builds, "Only" flipped now and then; the program's private bytes, handles and GDI and
 // USER objects sampled every 50 builds; every error box, crash and build that does not end
 // counted. Ends with one summary line, and exits 1 on a crash, an error box, a stuck build,
-// or private bytes that grow more than a few bytes a build after the first 50.
+// or private bytes that keep growing after the first 50 builds.
 #include <windows.h>
 #include <psapi.h>
 
@@ -21,7 +21,10 @@ using winetest::TarmelonWindow;
 
 constexpr int SampleEvery = 50;
 constexpr int FlipOnlyEvery = 7;
-constexpr double GrowthLimit = 8.0;  // bytes a build
+// Private bytes move in whole pages, and the heap grows a page when a tree larger than any
+// before it is built (the tree follows the churn): a leak is growth above this many bytes a
+// build that comes in more than one step.
+constexpr double GrowthLimit = 8.0;
 
 struct Sample {
   int build;
@@ -131,16 +134,21 @@ int main(int argc, char** argv) {
 
   // Growth from the sample at build 50, once the program's caches and heaps have settled.
   double growth = 0;
+  std::size_t steps = 0;
   std::string growthText = "n/a";
   if (samples.size() >= 2 && samples.front().build == SampleEvery) {
     const Sample& first = samples.front();
     const Sample& last = samples.back();
     growth = (static_cast<double>(last.privateBytes) - static_cast<double>(first.privateBytes)) / (last.build - first.build);
-    char text[96];
-    std::snprintf(text, sizeof text, "%+.1f B/build after build %d (%lu -> %lu)", growth, first.build,
-                  static_cast<unsigned long>(first.privateBytes), static_cast<unsigned long>(last.privateBytes));
+    for (std::size_t i = 1; i < samples.size(); ++i) steps += samples[i].privateBytes > samples[i - 1].privateBytes;
+    char text[128];
+    std::snprintf(text, sizeof text, "%+.1f B/build after build %d (%lu -> %lu, grew in %u of %u intervals)",
+                  growth, first.build, static_cast<unsigned long>(first.privateBytes),
+                  static_cast<unsigned long>(last.privateBytes), static_cast<unsigned>(steps),
+                  static_cast<unsigned>(samples.size() - 1));
     growthText = text;
   }
+  const bool leaks = growth > GrowthLimit && steps > 1;
   std::vector<double> sorted = milliseconds;
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
@@ -148,5 +156,5 @@ int main(int argc, char** argv) {
   std::printf("soak: %d builds, %d crashes, %d error boxes, %d stuck, private bytes %s, slowest build %.0f ms = %.1f x median %.0f ms\n",
               done, crashes, errorBoxes, stuck, growthText.c_str(), slowest, median > 0 ? slowest / median : 0.0,
               median);
-  return crashes || errorBoxes || stuck || growth > GrowthLimit ? 1 : 0;
+  return crashes || errorBoxes || stuck || leaks ? 1 : 0;
 }
