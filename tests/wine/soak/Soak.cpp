@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TarmelonWindow.h"
+#include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 
