@@ -99,8 +99,9 @@ class Commands : public ::testing::Test {
 };
 
 // Each window of the fixture as both trees show it: by its title cut to 29 characters, a
-// letter that the ANSI code page lacks as '?', or its class name when it has none; in the right tree a visible unowned window without class
-// icon has picture 3 (Wine gives no class icon of another process's window).
+// letter that the ANSI code page lacks as '?', or its class name when it has none; in the
+// right tree a visible unowned window without class icon has picture 3 (Wine gives no class
+// icon of another process's window).
 TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
   RemoteTree left(tarmelon_.LeftTree()), right(tarmelon_.RightTree());
   for (const auto& [name, window] : windows_) {

@@ -85,6 +85,17 @@ int DismissErrorBoxes(TarmelonWindow& tarmelon, int build) {
   return boxes;
 }
 
+bool OnlyTicked(TarmelonWindow& tarmelon) {
+  return SendMessageA(tarmelon.Button("Only"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Clicks "Only" and waits until the program has taken the click: under Wine a click on
+// "First Task" sent at once after it, before the program had handled it, was lost now and then.
+bool FlipOnly(TarmelonWindow& tarmelon) {
+  const bool ticked = OnlyTicked(tarmelon);
+  return tarmelon.Click(tarmelon.Button("Only")) && winetest::WaitFor([&] { return OnlyTicked(tarmelon) != ticked; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +117,10 @@ int main(int argc, char** argv) {
   std::vector<double> milliseconds;
   std::vector<Sample> samples;
   for (int build = 1; build <= builds; ++build) {
-    if (build % FlipOnlyEvery == 0) tarmelon.Click(tarmelon.Button("Only"));
+    if (build % FlipOnlyEvery == 0 && !FlipOnly(tarmelon)) {
+      std::printf("build %d: \"Only\" did not change\n", build);
+      ++stuck;
+    }
     const auto start = std::chrono::steady_clock::now();
     const bool built = tarmelon.Build(build % 2 ? "First Task" : "Last Task");
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
