@@ -30,15 +30,7 @@ COLORREF ClientPixel(HWND window, int x, int y) {
 bool ClickCentre(HWND control) {
   RECT rect;
   GetWindowRect(control, &rect);
-  const POINT centre = winetest::Centre(rect);
-  winetest::MoveMouseTo(centre);
-  const bool arrived = WaitFor([&] {
-    POINT cursor;
-    return GetCursorPos(&cursor) && cursor.x == centre.x && cursor.y == centre.y;
-  });
-  winetest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-  winetest::SendMouse(MOUSEEVENTF_LEFTUP);
-  return arrived;
+  return winetest::ClickAt(winetest::Centre(rect));
 }
 
 std::string ColourText(COLORREF colour) {

@@ -19,6 +19,7 @@ using winetest::ClickAt;
 using winetest::PressKey;
 using winetest::RemoteTree;
 using winetest::RunningProgram;
+using winetest::ShownMenu;
 using winetest::TarmelonWindow;
 using winetest::WaitFor;
 
@@ -61,31 +62,35 @@ class Commands : public ::testing::Test {
     ASSERT_TRUE(tarmelon_.Build("First Task"));  // the left tree: everything
   }
 
-  // Selects the item with a left click, then opens its menu with a right click on it and
-  // chooses the command with the arrow keys and Enter.
+  // Selects the item with a left click, then opens its menu with the menu key and chooses the
+  // command with the arrow keys and Enter. The menu opens under the item's label, clear of the
+  // pointer resting on it: a menu opened under the pointer (by a right click) gets a mouse move
+  // from Wine when its window appears there, at a time of the X server's choosing, and a move
+  // over the menu's frame drops the item the arrow keys have reached.
   void Choose(const RemoteTree& tree, HTREEITEM item, Item command) {
-    tree.Reveal(item);
-    RECT rect = tree.ItemRect(item);
-    MapWindowPoints(tree.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
-    const POINT centre = winetest::Centre(rect);
-    SetForegroundWindow(tarmelon_.Window());
-    ClickAt(centre);
-    ASSERT_TRUE(WaitFor([&] { return tree.Selected().text == tree.At(item).text; }));
-    ClickAt(centre, true);
-    ASSERT_TRUE(WaitFor([] {
-      HWND menu = FindWindowA("#32768", nullptr);
-      return menu && IsWindowVisible(menu);
-    })) << "no context menu";
+    ClickItem(tree, item);
+    ASSERT_TRUE(WaitFor(
+        [&] { return tree.Selected().text == tree.At(item).text && tarmelon_.Focus() == tree.Handle(); }));
+    PressKey(VK_APPS);
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() != nullptr; })) << "no context menu";
     ASSERT_TRUE(tarmelon_.Settle());
     for (int i = 0; i < static_cast<int>(command); ++i) {
       PressKey(VK_DOWN);
       ASSERT_TRUE(tarmelon_.Settle());
     }
     PressKey(VK_RETURN);
-    ASSERT_TRUE(WaitFor([] {
-      HWND menu = FindWindowA("#32768", nullptr);
-      return !menu || !IsWindowVisible(menu);
-    }));
+    ASSERT_TRUE(WaitFor([] { return ShownMenu() == nullptr; }));
+  }
+
+  // Brings the program to the front and clicks the item's label; returns the point clicked.
+  POINT ClickItem(const RemoteTree& tree, HTREEITEM item) {
+    tree.Reveal(item);
+    RECT rect = tree.ItemRect(item);
+    MapWindowPoints(tree.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&rect), 2);
+    const POINT centre = winetest::Centre(rect);
+    SetForegroundWindow(tarmelon_.Window());
+    ClickAt(centre);
+    return centre;
   }
 
   void EndThroughMenu(const RemoteTree& tree);
@@ -120,6 +125,25 @@ TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
   }
   EXPECT_NE(right.Find("Fixture window with a forty-l"), nullptr);
   EXPECT_NE(right.Find("???????"), nullptr);
+}
+
+// A right click on the selected item opens its menu with the menu's corner at the pointer;
+// Escape closes it, whatever item a mouse move may have highlighted.
+TEST_F(Commands, ARightClickOpensTheMenuAtThePointer) {
+  RemoteTree right(tarmelon_.RightTree());
+  HTREEITEM node = WindowNode(right);
+  ASSERT_NE(node, nullptr);
+  const POINT at = ClickItem(right, node);
+  ASSERT_TRUE(WaitFor([&] { return right.Selected().text == right.At(node).text; }));
+  ClickAt(at, true);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = ShownMenu()) != nullptr; })) << "no context menu";
+  RECT rect;
+  GetWindowRect(menu, &rect);
+  EXPECT_EQ(rect.left, at.x);
+  EXPECT_EQ(rect.top, at.y);
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([] { return ShownMenu() == nullptr; })) << "the menu stayed open";
 }
 
 TEST_F(Commands, RightMenuSetsTheShowStatesOfItsTable) {

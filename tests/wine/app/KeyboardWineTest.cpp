@@ -19,6 +19,7 @@ using winetest::ClickCentre;
 using winetest::PressChord;
 using winetest::PressKey;
 using winetest::RemoteTree;
+using winetest::ShownMenu;
 using winetest::TarmelonWindow;
 using winetest::WaitFor;
 
@@ -28,11 +29,6 @@ std::string Describe(HWND window) {
   GetClassNameA(window, cls, sizeof cls);
   GetWindowTextA(window, text, sizeof text);
   return std::string(cls) + " \"" + text + "\"";
-}
-
-HWND ShownMenu() {
-  HWND menu = FindWindowA("#32768", nullptr);
-  return menu && IsWindowVisible(menu) ? menu : nullptr;
 }
 
 POINT ScreenPoint(HWND window, POINT client) {
@@ -50,18 +46,10 @@ class Keyboard : public ::testing::Test {
     for (HWND control : controls_) ASSERT_NE(control, nullptr);
   }
 
-  // The window that has the keyboard focus in the program.
-  HWND Focus() {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(tarmelon_.Program().MainThreadId(), &info);
-    return info.hwndFocus;
-  }
-
   ::testing::AssertionResult FocusComesTo(HWND expected) {
-    if (WaitFor([&] { return Focus() == expected; })) return ::testing::AssertionSuccess();
+    if (WaitFor([&] { return tarmelon_.Focus() == expected; })) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << "the focus is on " << Describe(Focus()) << ", not on " << Describe(expected);
+           << "the focus is on " << Describe(tarmelon_.Focus()) << ", not on " << Describe(expected);
   }
 
   // Opens the context menu with the keys and returns its top-left corner; closes it again.

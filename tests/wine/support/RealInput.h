@@ -9,20 +9,18 @@
 
 namespace winetest {
 
-inline void SendMouse(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof(input));
-}
-
-// A move of the mouse to a screen position, as the device reports it.
-inline void MoveMouseTo(POINT screen) {
+// Mouse input at a screen position, as the device reports it.
+inline INPUT MouseAt(POINT screen, DWORD flags) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
   input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+inline void MoveMouseTo(POINT screen) {
+  INPUT input = MouseAt(screen, 0);
   SendInput(1, &input, sizeof(input));
 }
 
@@ -31,11 +29,22 @@ inline bool CursorAt(POINT screen) {
   return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
 }
 
-inline void ClickAt(POINT screen, bool right = false) {
+// A press and release of a button at the point. Both carry the position: Wine turns the X
+// server's crossing event of a window that appeared under the pointer into a move to where
+// the pointer was then, and that move may come after the cursor has reached the point.
+inline void PressAt(POINT screen, bool right = false) {
+  INPUT click[2] = {MouseAt(screen, right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN),
+                    MouseAt(screen, right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)};
+  SendInput(2, click, sizeof(INPUT));
+}
+
+// A click once the system has the cursor at the point, so that the control under it has seen
+// the pointer come; says whether the cursor got there.
+inline bool ClickAt(POINT screen, bool right = false) {
   MoveMouseTo(screen);
-  WaitFor([&] { return CursorAt(screen); }, std::chrono::milliseconds(2000));
-  SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-  SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+  const bool arrived = WaitFor([&] { return CursorAt(screen); }, std::chrono::milliseconds(2000));
+  PressAt(screen, right);
+  return arrived;
 }
 
 inline POINT Centre(const RECT& screenRect) {

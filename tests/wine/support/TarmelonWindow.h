@@ -60,6 +60,12 @@ inline HWND ChildAt(HWND parent, const char* className, int left, const char* te
   return nullptr;
 }
 
+// The context menu shown now, of whichever program.
+inline HWND ShownMenu() {
+  HWND menu = FindWindowA("#32768", nullptr);
+  return menu && IsWindowVisible(menu) ? menu : nullptr;
+}
+
 inline RECT OuterRect(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -98,6 +104,14 @@ class TarmelonWindow {
   }
 
   HWND Window() const { return window_; }
+
+  // The window that has the keyboard focus in the program.
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(program_.MainThreadId(), &info);
+    return info.hwndFocus;
+  }
   RunningProgram& Program() { return program_; }
   HWND Button(const char* caption) const { return ChildAt(window_, "Button", -1, caption); }
   HWND LeftTree() const { return ChildAt(window_, WC_TREEVIEWA, 8); }

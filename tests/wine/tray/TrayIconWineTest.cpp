@@ -211,11 +211,9 @@ TEST_F(TrayHostTest, ClicksOnTheIconReachTheHostsHandlers) {
   ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(centre) == icon; })) << "the icon is covered";
 
   ASSERT_TRUE(PutPointer(centre)) << "the pointer did not stay on the icon";
-  winetest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-  winetest::SendMouse(MOUSEEVENTF_LEFTUP);
+  winetest::PressAt(centre);
   EXPECT_TRUE(WaitFor([&] { return EventsShow("Click"); })) << Text(events);
-  winetest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
-  winetest::SendMouse(MOUSEEVENTF_RIGHTUP);
+  winetest::PressAt(centre, true);
   const std::string right = "Right click at " + std::to_string(centre.x) + ", " + std::to_string(centre.y);
   EXPECT_TRUE(WaitFor([&] { return EventsShow(right); })) << Text(events);
 }
