@@ -25,14 +25,18 @@ std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) 
   return {};
 }
 
+// Calls step until it succeeds, a few times at most.
+template <class Step>
+void TryAFewTimes(Step step) {
+  for (int attempt = 0; attempt < CleanUpAttempts && !step(); ++attempt) continue;
+}
+
 // Removes the new file of a save that failed. An open file cannot be removed, so a close that
 // failed is tried again first; each call gets a few attempts, so that one failing call does
 // not leave the file behind.
 void Discard(IFiles& files, OwnedHandle& file, const std::string& fresh) {
-  for (int attempt = 0; attempt < CleanUpAttempts && !file.Close(); ++attempt) {
-  }
-  for (int attempt = 0; attempt < CleanUpAttempts && !files.DeleteFileA(fresh.c_str()); ++attempt) {
-  }
+  TryAFewTimes([&] { return file.Close(); });
+  TryAFewTimes([&] { return files.DeleteFileA(fresh.c_str()) != 0; });
 }
 
 }  // namespace
