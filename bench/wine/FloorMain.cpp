@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tests/wine/support/MessagePump.h"
+
 namespace {
 
 constexpr int TextBufferSize = 30;
@@ -209,16 +211,6 @@ class FloorTree {
   LPARAM itemsMade_ = 0;
 };
 
-// Lets the window paint and settle between builds, as the program's message loop would.
-void RunMessagesFor(DWORD milliseconds) {
-  const DWORD until = GetTickCount() + milliseconds;
-  for (DWORD now = GetTickCount(); static_cast<LONG>(until - now) > 0; now = GetTickCount()) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,7 +223,7 @@ int main(int argc, char** argv) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   FloorTree tree;
-  RunMessagesFor(500);
+  winetest::PumpMessagesFor(500);
   for (int build = 0; build <= rebuilds; ++build) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
@@ -248,7 +240,7 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
     std::fflush(stdout);
-    RunMessagesFor(500);
+    winetest::PumpMessagesFor(500);
   }
   return 0;
 }

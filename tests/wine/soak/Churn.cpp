@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "tests/wine/support/MessagePump.h"
+
 namespace {
 
 constexpr const char* ClassName = "TarmelonChurn";
@@ -24,16 +26,6 @@ HWND MakePopup(const char* title, int slot) {
   return window;
 }
 
-// Reads this thread's messages for a while, as a live program does.
-void Pump(DWORD milliseconds) {
-  const DWORD until = GetTickCount() + milliseconds;
-  for (DWORD now = GetTickCount(); static_cast<LONG>(until - now) > 0; now = GetTickCount()) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-  }
-}
-
 DWORD WINAPI Churn(LPVOID parameter) {
   const int thread = static_cast<int>(reinterpret_cast<INT_PTR>(parameter));
   HWND ring[WindowsPerThread] = {};
@@ -47,7 +39,7 @@ DWORD WINAPI Churn(LPVOID parameter) {
       std::snprintf(title, sizeof title, "churn %d.%u renamed", thread, serial);
       SetWindowTextA(renamed, title);
     }
-    Pump(PauseMs);
+    winetest::PumpMessagesFor(PauseMs);
   }
 }
 
