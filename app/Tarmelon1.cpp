@@ -49,9 +49,7 @@ void RegisterOwnedClasses() {
   gui::RegisterComponentClass<TAboutComp>("TAboutComp");
 }
 
-TForm1::TForm1(gui::TComponent* owner, sys::IToolHelp& toolHelp, sys::IProcesses& processes,
-               sys::IWindowManager& windows, sys::IFiles& files)
-    : gui::TForm(owner), toolHelp_(toolHelp), processes_(processes), windows_(windows), files_(files) {
+TForm1::TForm1(gui::TComponent* owner) : gui::TForm(owner) {
   RegisterOwnedClasses();
   PublishMethods();
   gui::ReadComponent(*this, StoredForm1());
@@ -158,7 +156,7 @@ void TForm1::BuildTree(const TaskTree& side) {
   DeleteAllNodes(*side.tree);
 
   TaskReader reader(
-      toolHelp_, processes_, windows_, *records_,
+      toolHelp_, clock_, windows_, *records_,
       [this, &side](const sys::ThreadEntry& entry) { return LeavesOut(side, entry); },
       [](const std::string& message) { gui::ShowMessage(message); });
   TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, processNodes_,

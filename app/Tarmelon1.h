@@ -15,6 +15,7 @@
 #include "gui/Memo.h"
 #include "gui/PopupMenu.h"
 #include "gui/TreeView.h"
+#include "system/Clock.h"
 #include "system/Files.h"
 #include "system/Processes.h"
 #include "system/ToolHelp.h"
@@ -25,12 +26,7 @@ class TAboutComp;
 
 class TForm1 : public gui::TForm {
  public:
-  // The builds walk snapshots through toolHelp and ask windows through windows; the commands
-  // end processes through processes and set show states through windows; "Save" writes
-  // through files.
-  explicit TForm1(gui::TComponent* owner, sys::IToolHelp& toolHelp = sys::ToolHelp(),
-                  sys::IProcesses& processes = sys::Processes(),
-                  sys::IWindowManager& windows = sys::WindowManager(), sys::IFiles& files = sys::Files());
+  explicit TForm1(gui::TComponent* owner);
 
   // Published fields, in declaration order; the controls are owned by the form.
   gui::TPopupMenu* PopupMenu1 = nullptr;
@@ -116,10 +112,14 @@ class TForm1 : public gui::TForm {
   void DeleteAllNodes(gui::TTreeView& tree);
   bool LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const;
 
-  sys::IToolHelp& toolHelp_;
-  sys::IProcesses& processes_;
-  sys::IWindowManager& windows_;
-  sys::IFiles& files_;
+  // Of the process-wide system: the builds walk snapshots through toolHelp_, date them by
+  // clock_ and ask windows through windows_; the commands end processes through processes_
+  // and set show states through windows_; "Save" writes through files_.
+  sys::IToolHelp& toolHelp_ = sys::ToolHelp();
+  sys::IClock& clock_ = sys::Clock();
+  sys::IProcesses& processes_ = sys::Processes();
+  sys::IWindowManager& windows_ = sys::WindowManager();
+  sys::IFiles& files_ = sys::Files();
   gui::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;

@@ -25,14 +25,14 @@ sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
   return 1;
 }
 
-TaskReader::TaskReader(sys::IToolHelp& toolHelp, sys::IProcesses& processes, sys::IWindowManager& windows,
+TaskReader::TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows,
                        RecordFactory& records, LeavesOut leavesOut, Report report)
     : windows_(windows),
       records_(records),
       leavesOut_(std::move(leavesOut)),
       report_(std::move(report)),
       snapshot_(toolHelp, sys::Th32csSnapThread, 0) {
-  processes.GetSystemTimeAsFileTime(&snapshotTaken_);
+  clock.GetSystemTimeAsFileTime(&snapshotTaken_);
   entry_.dwSize = sizeof(sys::ThreadEntry);
 }
 

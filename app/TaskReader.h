@@ -13,7 +13,7 @@
 #include "app/NodeRecords.h"
 #include "gui/Icon.h"
 #include "core/StringList.h"
-#include "system/Processes.h"
+#include "system/Clock.h"
 #include "system/Snapshot.h"
 #include "system/ToolHelp.h"
 #include "system/WindowManager.h"
@@ -44,10 +44,10 @@ class TaskReader {
   // window. The item is skipped and the walk goes on.
   using Report = std::function<void(const std::string&)>;
 
-  // Takes the snapshot through toolHelp and notes when it was taken through processes' clock;
-  // the windows are asked through windows.
-  TaskReader(sys::IToolHelp& toolHelp, sys::IProcesses& processes, sys::IWindowManager& windows,
-             RecordFactory& records, LeavesOut leavesOut, Report report);
+  // Takes the snapshot through toolHelp and dates it by clock; the windows are asked through
+  // windows.
+  TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows, RecordFactory& records,
+             LeavesOut leavesOut, Report report);
 
   const sys::FileTime& SnapshotTaken() const { return snapshotTaken_; }
   // The next thread that is not left out; nothing once the snapshot is walked, which closes it.

@@ -11,7 +11,8 @@ namespace gui {
 
 class TMemoryStream {
  public:
-  explicit TMemoryStream(sys::IFiles& files = sys::Files()) : files_(&files) {}
+  // LoadFromFile and SaveToFile go through files.
+  explicit TMemoryStream(sys::IFiles& files) : files_(&files) {}
 
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   // Cuts or zero-extends the buffer; the position stays within it.
@@ -33,7 +34,7 @@ class TMemoryStream {
   std::uint8_t* Memory() { return bytes_.data(); }
 
  private:
-  sys::IFiles* files_;  // what LoadFromFile and SaveToFile go through
+  sys::IFiles* files_;
   std::vector<std::uint8_t> bytes_;
   std::int64_t position_ = 0;
 };

@@ -16,24 +16,17 @@ constexpr std::uint32_t InvalidFileAttributes = 0xFFFFFFFFu;
 constexpr std::uint32_t MovefileReplaceExisting = 0x00000001u;
 constexpr std::uint32_t MovefileWriteThrough = 0x00000008u;
 
-// CreateFileA takes no security attributes and no template file; GetFileAttributesA answers
-// InvalidFileAttributes when there is no such file.
-#define SYS_FILE_CALLS(X)                                                                               \
-  X(KernelHandle, CreateFileA,                                                                          \
-    (const char* name, std::uint32_t access, std::uint32_t share, std::uint32_t creation,               \
-     std::uint32_t attributes),                                                                         \
-    (name, access, share, creation, attributes))                                                        \
-  X(Bool, ReadFile, (KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read),         \
-    (file, buffer, size, read))                                                                         \
-  X(Bool, WriteFile, (KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written), \
-    (file, data, size, written))                                                                        \
-  X(Bool, MoveFileExA, (const char* from, const char* to, std::uint32_t flags), (from, to, flags))      \
-  X(Bool, DeleteFileA, (const char* name), (name))                                                      \
-  X(std::uint32_t, GetFileAttributesA, (const char* name), (name))
-
 class IFiles : public virtual IKernel {
  public:
-  SYS_FILE_CALLS(SYS_DECLARE_CALL)
+  // No security attributes and no template file.
+  virtual KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
+                                   std::uint32_t creation, std::uint32_t attributes) = 0;
+  virtual Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) = 0;
+  virtual Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) = 0;
+  virtual Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) = 0;
+  virtual Bool DeleteFileA(const char* name) = 0;
+  // InvalidFileAttributes when there is no such file.
+  virtual std::uint32_t GetFileAttributesA(const char* name) = 0;
 
  protected:
   ~IFiles() = default;

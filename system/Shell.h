@@ -1,7 +1,6 @@
 // The shell's notification area.
 #pragma once
 
-#include "system/Calls.h"
 #include "system/Types.h"
 
 namespace sys {
@@ -25,12 +24,9 @@ struct NotifyIconData {
 };
 static_assert(sizeof(NotifyIconData) == 88, "the first form of the notification record");
 
-#define SYS_SHELL_CALLS(X)                                                                   \
-  X(Bool, Shell_NotifyIconA, (std::uint32_t message, NotifyIconData* data), (message, data))
-
 class IShell {
  public:
-  SYS_SHELL_CALLS(SYS_DECLARE_CALL)
+  virtual Bool Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) = 0;
 
  protected:
   ~IShell() = default;

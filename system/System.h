@@ -5,6 +5,7 @@
 #pragma once
 
 #include "system/Atoms.h"
+#include "system/Clock.h"
 #include "system/Files.h"
 #include "system/Kernel.h"
 #include "system/Processes.h"
@@ -14,30 +15,22 @@
 
 namespace sys {
 
-// Every call of every role, once.
-#define SYS_SYSTEM_CALLS(X) \
-  SYS_KERNEL_CALLS(X)       \
-  SYS_TOOLHELP_CALLS(X)     \
-  SYS_PROCESS_CALLS(X)      \
-  SYS_FILE_CALLS(X)         \
-  SYS_WINDOW_CALLS(X)       \
-  SYS_ATOM_CALLS(X)         \
-  SYS_SHELL_CALLS(X)
-
 class ISystem : public IToolHelp,
+                public IClock,
                 public IProcesses,
                 public IFiles,
                 public IWindowManager,
                 public IAtoms,
                 public IShell {
  public:
-  virtual ~ISystem() = default;
+  // A system destroyed while it is chosen is chosen no longer.
+  virtual ~ISystem();
 };
 
-// The system the program talks to: the main routine chooses the Win32 one, a test a scripted
-// one. System(), and each role's accessor (sys::Files() …), hand out the process-wide system,
-// which passes every call on to the one chosen when the call is made; a call before any
-// choice throws std::logic_error.
+// The system the program talks to: the main routine chooses the Win32 one before it makes
+// anything, a test a scripted one. System(), and each role's accessor (sys::Files() …), hand
+// out the system chosen now, and throw std::logic_error while none is; a component takes the
+// roles it touches from them once, when it is made, so it must be made after the choice.
 ISystem& System();
 void UseSystem(ISystem& system);
 

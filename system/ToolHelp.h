@@ -19,14 +19,11 @@ struct ThreadEntry {
 };
 static_assert(sizeof(ThreadEntry) == 28, "the thread entry is seven 32-bit fields");
 
-#define SYS_TOOLHELP_CALLS(X)                                                                           \
-  X(KernelHandle, CreateToolhelp32Snapshot, (std::uint32_t flags, ProcessId process), (flags, process)) \
-  X(Bool, Thread32First, (KernelHandle snapshot, ThreadEntry* entry), (snapshot, entry))                \
-  X(Bool, Thread32Next, (KernelHandle snapshot, ThreadEntry* entry), (snapshot, entry))
-
 class IToolHelp : public virtual IKernel {
  public:
-  SYS_TOOLHELP_CALLS(SYS_DECLARE_CALL)
+  virtual KernelHandle CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) = 0;
+  virtual Bool Thread32First(KernelHandle snapshot, ThreadEntry* entry) = 0;
+  virtual Bool Thread32Next(KernelHandle snapshot, ThreadEntry* entry) = 0;
 
  protected:
   ~IToolHelp() = default;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "system/Calls.h"
 #include "system/Types.h"
 
 namespace sys {
@@ -40,41 +39,32 @@ struct Point {
 // Called once per window by EnumThreadWindows; returning 0 stops the enumeration.
 using EnumWindowsCallback = Bool (*)(Hwnd window, std::intptr_t context);
 
-#define SYS_WINDOW_CALLS(X)                                                                                \
-  X(Bool, EnumThreadWindows, (ThreadId thread, EnumWindowsCallback callback, std::intptr_t context),       \
-    (thread, callback, context))                                                                           \
-  X(std::intptr_t, SendMessageTimeoutA,                                                                    \
-    (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam, std::uint32_t flags, \
-     std::uint32_t timeout, std::uintptr_t * result),                                                      \
-    (window, message, wParam, lParam, flags, timeout, result))                                             \
-  X(Bool, IsWindowVisible, (Hwnd window), (window))                                                        \
-  X(Bool, IsIconic, (Hwnd window), (window))                                                               \
-  X(std::int32_t, GetWindowLongA, (Hwnd window, std::int32_t index), (window, index))                      \
-  X(std::int32_t, SetWindowLongA, (Hwnd window, std::int32_t index, std::int32_t value),                   \
-    (window, index, value))                                                                                \
-  X(std::int32_t, GetWindowTextA, (Hwnd window, char* buffer, std::int32_t size), (window, buffer, size))  \
-  X(std::int32_t, GetClassNameA, (Hwnd window, char* buffer, std::int32_t size), (window, buffer, size))   \
-  X(std::uint32_t, GetClassLongA, (Hwnd window, std::int32_t index), (window, index))                      \
-  X(Hwnd, GetParent, (Hwnd window), (window))                                                              \
-  X(Hwnd, GetForegroundWindow, (), ())                                                                     \
-  X(Hicon, CopyIcon, (Hicon icon), (icon))                                                                 \
-  X(Bool, ShowWindow, (Hwnd window, std::int32_t command), (window, command))                              \
-  X(Bool, SetWindowPos,                                                                                    \
-    (Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,      \
-     std::uint32_t flags),                                                                                 \
-    (window, insertAfter, x, y, cx, cy, flags))                                                            \
-  X(Bool, BringWindowToTop, (Hwnd window), (window))                                                       \
-  X(Hwnd, FindWindowA, (const char* className, const char* windowName), (className, windowName))           \
-  X(Bool, PostMessageA, (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam), \
-    (window, message, wParam, lParam))                                                                     \
-  X(Bool, GetCursorPos, (Point* point), (point))                                                           \
-  X(std::intptr_t, DefWindowProcA,                                                                         \
-    (Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam),                     \
-    (window, message, wParam, lParam))
-
 class IWindowManager {
  public:
-  SYS_WINDOW_CALLS(SYS_DECLARE_CALL)
+  virtual Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) = 0;
+  virtual std::intptr_t SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                            std::intptr_t lParam, std::uint32_t flags, std::uint32_t timeout,
+                                            std::uintptr_t* result) = 0;
+  virtual Bool IsWindowVisible(Hwnd window) = 0;
+  virtual Bool IsIconic(Hwnd window) = 0;
+  virtual std::int32_t GetWindowLongA(Hwnd window, std::int32_t index) = 0;
+  virtual std::int32_t SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) = 0;
+  virtual std::int32_t GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) = 0;
+  virtual std::int32_t GetClassNameA(Hwnd window, char* buffer, std::int32_t size) = 0;
+  virtual std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) = 0;
+  virtual Hwnd GetParent(Hwnd window) = 0;
+  virtual Hwnd GetForegroundWindow() = 0;
+  virtual Hicon CopyIcon(Hicon icon) = 0;
+  virtual Bool ShowWindow(Hwnd window, std::int32_t command) = 0;
+  virtual Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
+                            std::int32_t cy, std::uint32_t flags) = 0;
+  virtual Bool BringWindowToTop(Hwnd window) = 0;
+  virtual Hwnd FindWindowA(const char* className, const char* windowName) = 0;
+  virtual Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                            std::intptr_t lParam) = 0;
+  virtual Bool GetCursorPos(Point* point) = 0;
+  virtual std::intptr_t DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                       std::intptr_t lParam) = 0;
 
  protected:
   ~IWindowManager() = default;

@@ -55,8 +55,7 @@ gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
 
 }  // namespace
 
-TAboutComp::TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows, sys::IAtoms& atoms,
-                       sys::IShell& shell, sys::IFiles& files)
+TAboutComp::TAboutComp(gui::TComponent* AOwner)
     : gui::TComponent(AOwner),
       TaraOras_(kMakerTaraOras),
       Adresa_(kMakerAdresa),
@@ -65,9 +64,9 @@ TAboutComp::TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows, sy
       Web_(kMakerWeb),
       Version_("1.0"),
       Copyright_(kMakerCopyright),
-      tray_(*this, windows, shell),
-      guard_(*this, windows, atoms),
-      scrambler_(files) {}
+      tray_(*this, windows_, shell_),
+      guard_(*this, windows_, atoms_),
+      scrambler_(files_) {}
 
 TAboutComp::~TAboutComp() = default;  // the features tear themselves down
 

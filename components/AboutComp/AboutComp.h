@@ -20,12 +20,8 @@
 
 class TAboutComp : public gui::TComponent {
  public:
-  // Create: the construction values go straight into the fields, with no side effects. The
-  // notification icon works through windows and shell, the guard through windows and atoms,
-  // the scrambler's file through files.
-  explicit TAboutComp(gui::TComponent* AOwner, sys::IWindowManager& windows = sys::WindowManager(),
-                      sys::IAtoms& atoms = sys::Atoms(), sys::IShell& shell = sys::Shell(),
-                      sys::IFiles& files = sys::Files());
+  // Create: the construction values go straight into the fields, with no side effects.
+  explicit TAboutComp(gui::TComponent* AOwner);
   // Destroy: the stream, the guard's atom reference, the notification icon, the icon object.
   ~TAboutComp() override;
   // Runs the single-instance guard when OnlyOne is set outside the designer.
@@ -100,6 +96,12 @@ class TAboutComp : public gui::TComponent {
   std::string Version_;
   std::string Copyright_;
   std::string Comments_;
+  // Of the process-wide system: the notification icon works through windows and shell, the
+  // guard through windows and atoms, the scrambler's stream through files.
+  sys::IWindowManager& windows_ = sys::WindowManager();
+  sys::IAtoms& atoms_ = sys::Atoms();
+  sys::IShell& shell_ = sys::Shell();
+  sys::IFiles& files_ = sys::Files();
   // Declared in the reverse order of teardown, which each feature does in its destructor:
   // the stream goes first, then the guard's atom reference, then the notification icon.
   TrayIcon tray_;

@@ -56,8 +56,7 @@ void RecordDialog(sys::IWindowManager& windows, sys::Hwnd window, bool visible, 
 
 }  // namespace
 
-TTaskuri::TTaskuri(gui::TComponent* owner, sys::IToolHelp& toolHelp, sys::IWindowManager& windows)
-    : gui::TComponent(owner), toolHelp_(toolHelp), windows_(windows) {}
+TTaskuri::TTaskuri(gui::TComponent* owner) : gui::TComponent(owner) {}
 
 bool TTaskuri::CitesteTaskuri(int Mode) {
   sys::Snapshot snapshot(toolHelp_, sys::Th32csSnapThread, 0);

@@ -27,9 +27,7 @@ using FereastraList = std::vector<std::unique_ptr<FereastraCurenta>>;
 
 class TTaskuri : public gui::TComponent {
  public:
-  // Walks thread snapshots through toolHelp and asks windows through windows.
-  explicit TTaskuri(gui::TComponent* owner, sys::IToolHelp& toolHelp = sys::ToolHelp(),
-                    sys::IWindowManager& windows = sys::WindowManager());
+  explicit TTaskuri(gui::TComponent* owner);
 
   // Takes one snapshot in mode 0 or 1 (any other mode only walks it). False when the walk
   // was cut short by a failure; what was collected until then stays.
@@ -66,8 +64,10 @@ class TTaskuri : public gui::TComponent {
   void PrepareLists(int mode);
   void ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread);
 
-  sys::IToolHelp& toolHelp_;
-  sys::IWindowManager& windows_;
+  // Of the process-wide system: snapshots are walked through toolHelp_, windows asked through
+  // windows_.
+  sys::IToolHelp& toolHelp_ = sys::ToolHelp();
+  sys::IWindowManager& windows_ = sys::WindowManager();
   // Declared in the order they are created.
   gui::TStringList taskuriInitiale_;
   gui::TStringList taskuriCurente_;

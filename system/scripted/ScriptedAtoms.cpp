@@ -17,13 +17,13 @@ int ScriptedSystem::AtomReferences(const std::string& name) const {
 }
 
 Atom ScriptedSystem::GlobalFindAtomA(const char* name) {
-  if (Enter("GlobalFindAtomA", std::nullopt, name)) return kNoAtom;
+  if (Enter(__func__, std::nullopt, name)) return kNoAtom;
   const auto found = atoms_.find(scripted::Folded(name));
   return found == atoms_.end() ? kNoAtom : found->second.atom;
 }
 
 Atom ScriptedSystem::GlobalAddAtomA(const char* name) {
-  if (Enter("GlobalAddAtomA", std::nullopt, name)) return kNoAtom;
+  if (Enter(__func__, std::nullopt, name)) return kNoAtom;
   const auto [entry, added] = atoms_.try_emplace(scripted::Folded(name), AtomEntry{kNoAtom, 0});
   if (added) entry->second.atom = ++lastAtom_;
   ++entry->second.references;
@@ -31,7 +31,7 @@ Atom ScriptedSystem::GlobalAddAtomA(const char* name) {
 }
 
 Atom ScriptedSystem::GlobalDeleteAtom(Atom atom) {
-  if (Enter("GlobalDeleteAtom", atom, atom)) return atom;
+  if (Enter(__func__, atom, atom)) return atom;
   const auto found = std::find_if(atoms_.begin(), atoms_.end(), [atom](const auto& named) {
     return named.second.atom == atom;
   });

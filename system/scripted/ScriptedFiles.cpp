@@ -65,7 +65,7 @@ ScriptedSystem::KernelObject* ScriptedSystem::FindFileHandle(KernelHandle handle
 
 KernelHandle ScriptedSystem::CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
                                          std::uint32_t creation, std::uint32_t attributes) {
-  if (Enter("CreateFileA", std::nullopt, name, access, share, creation, attributes)) return InvalidHandleValue;
+  if (Enter(__func__, std::nullopt, name, access, share, creation, attributes)) return InvalidHandleValue;
   const std::string key = scripted::Folded(name);
   const auto found = files_.find(key);
   std::optional<std::uint32_t> refusal;
@@ -90,7 +90,7 @@ KernelHandle ScriptedSystem::CreateFileA(const char* name, std::uint32_t access,
 }
 
 Bool ScriptedSystem::ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) {
-  if (Enter("ReadFile", file, file, size)) return 0;
+  if (Enter(__func__, file, file, size)) return 0;
   KernelObject* object = FindFileHandle(file, GenericRead);
   if (!object) return 0;
   if (!read) return Failed(ErrorInvalidParameter);
@@ -103,7 +103,7 @@ Bool ScriptedSystem::ReadFile(KernelHandle file, void* buffer, std::uint32_t siz
 }
 
 Bool ScriptedSystem::WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) {
-  if (Enter("WriteFile", file, file, size)) return 0;
+  if (Enter(__func__, file, file, size)) return 0;
   KernelObject* object = FindFileHandle(file, GenericWrite);
   if (!object) return 0;
   if (!written) return Failed(ErrorInvalidParameter);
@@ -119,7 +119,7 @@ Bool ScriptedSystem::WriteFile(KernelHandle file, const void* data, std::uint32_
 }
 
 Bool ScriptedSystem::MoveFileExA(const char* from, const char* to, std::uint32_t flags) {
-  if (Enter("MoveFileExA", std::nullopt, from, to, flags)) return 0;
+  if (Enter(__func__, std::nullopt, from, to, flags)) return 0;
   const std::string source = scripted::Folded(from);
   const std::string target = scripted::Folded(to);
   const auto moved = files_.find(source);
@@ -135,7 +135,7 @@ Bool ScriptedSystem::MoveFileExA(const char* from, const char* to, std::uint32_t
 }
 
 Bool ScriptedSystem::DeleteFileA(const char* name) {
-  if (Enter("DeleteFileA", std::nullopt, name)) return 0;
+  if (Enter(__func__, std::nullopt, name)) return 0;
   const std::string key = scripted::Folded(name);
   const auto found = files_.find(key);
   if (found == files_.end()) return Failed(ErrorFileNotFound);
@@ -146,7 +146,7 @@ Bool ScriptedSystem::DeleteFileA(const char* name) {
 }
 
 std::uint32_t ScriptedSystem::GetFileAttributesA(const char* name) {
-  if (Enter("GetFileAttributesA", std::nullopt, name)) return InvalidFileAttributes;
+  if (Enter(__func__, std::nullopt, name)) return InvalidFileAttributes;
   const auto found = files_.find(scripted::Folded(name));
   if (found == files_.end()) {
     (void)Failed(ErrorFileNotFound);
@@ -156,7 +156,7 @@ std::uint32_t ScriptedSystem::GetFileAttributesA(const char* name) {
 }
 
 std::uint32_t ScriptedSystem::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
-  if (Enter("FormatMessageA", messageId, messageId, size)) return 0;
+  if (Enter(__func__, messageId, messageId, size)) return 0;
   const auto known = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
                                   [messageId](const ErrorText& entry) { return entry.code == messageId; });
   if (known == std::end(kErrorTexts)) return Failed(ErrorMessageNotFound);

@@ -12,7 +12,7 @@ constexpr std::uint32_t kProcessQueryInformation = 0x0400;
 }  // namespace
 
 KernelHandle ScriptedSystem::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
-  if (Enter("OpenProcess", process, access, inherit, process)) return 0;
+  if (Enter(__func__, process, access, inherit, process)) return 0;
   const auto found = processes_.find(process);
   if (found == processes_.end() || !(found->second.running || found->second.objectRemains))
     return Failed(ErrorInvalidParameter);
@@ -39,7 +39,7 @@ void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
 }
 
 Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCode) {
-  if (Enter("TerminateProcess", process, process, exitCode)) return 0;
+  if (Enter(__func__, process, process, exitCode)) return 0;
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
   if (!(object->access & ProcessTerminate)) return Failed(ErrorAccessDenied);
@@ -49,7 +49,7 @@ Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCo
 
 Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit,
                                      FileTime* kernel, FileTime* user) {
-  if (Enter("GetProcessTimes", process, process)) return 0;
+  if (Enter(__func__, process, process)) return 0;
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
   if (!(object->access & (ProcessQueryLimitedInformation | kProcessQueryInformation)))
@@ -63,7 +63,7 @@ Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, F
 }
 
 void ScriptedSystem::GetSystemTimeAsFileTime(FileTime* now) {
-  (void)Enter("GetSystemTimeAsFileTime", std::nullopt);
+  (void)Enter(__func__, std::nullopt);
   *now = now_;
 }
 

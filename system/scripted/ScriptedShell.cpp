@@ -5,7 +5,7 @@
 namespace sys {
 
 Bool ScriptedSystem::Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) {
-  if (Enter("Shell_NotifyIconA", message, message)) return 0;
+  if (Enter(__func__, message, message)) return 0;
   if (!data) return Failed(ErrorInvalidParameter);
   notifyCalls_.push_back(NotifyIconCall{message, *data});
   const std::pair<Hwnd, std::uint32_t> icon{data->hWnd, data->uID};

@@ -8,32 +8,29 @@
 namespace sys {
 namespace {
 
-const char* const kCallNames[] = {SYS_SYSTEM_CALLS(SYS_CALL_NAME)};
-
-// The last error that each call which can fail leaves when it fails, as the real call would.
-// GetLastError, GetSystemTimeAsFileTime and DefWindowProcA cannot fail.
-struct CallFailure {
+// Every call of the system by name, as the failure rules name it, with the last error it
+// leaves when a rule makes it fail, as the real call would; a call without one cannot fail.
+struct Call {
   const char* name;
-  std::uint32_t error;
+  std::optional<std::uint32_t> failure;
 };
-const CallFailure kFailures[] = {
+const Call kCalls[] = {
+    {"CloseHandle", ErrorInvalidHandle},
+    {"GetLastError", std::nullopt},
+    {"FormatMessageA", ErrorMessageNotFound},
     {"CreateToolhelp32Snapshot", ErrorNotEnoughMemory},
     {"Thread32First", ErrorInvalidHandle},
     {"Thread32Next", ErrorInvalidHandle},
-    {"CloseHandle", ErrorInvalidHandle},
+    {"GetSystemTimeAsFileTime", std::nullopt},
     {"OpenProcess", ErrorAccessDenied},
     {"TerminateProcess", ErrorAccessDenied},
     {"GetProcessTimes", ErrorAccessDenied},
-    {"GlobalFindAtomA", ErrorFileNotFound},
-    {"GlobalAddAtomA", ErrorNotEnoughMemory},
-    {"GlobalDeleteAtom", ErrorInvalidHandle},
     {"CreateFileA", ErrorAccessDenied},
     {"ReadFile", ErrorGenFailure},
     {"WriteFile", ErrorDiskFull},
     {"MoveFileExA", ErrorSharingViolation},
     {"DeleteFileA", ErrorSharingViolation},
     {"GetFileAttributesA", ErrorAccessDenied},
-    {"FormatMessageA", ErrorMessageNotFound},
     {"EnumThreadWindows", ErrorInvalidParameter},
     {"SendMessageTimeoutA", ErrorTimeout},
     {"IsWindowVisible", ErrorInvalidWindowHandle},
@@ -52,23 +49,31 @@ const CallFailure kFailures[] = {
     {"FindWindowA", ErrorFileNotFound},
     {"PostMessageA", ErrorInvalidWindowHandle},
     {"GetCursorPos", ErrorAccessDenied},
+    {"DefWindowProcA", std::nullopt},
+    {"GlobalFindAtomA", ErrorFileNotFound},
+    {"GlobalAddAtomA", ErrorNotEnoughMemory},
+    {"GlobalDeleteAtom", ErrorInvalidHandle},
     {"Shell_NotifyIconA", ErrorTimeout},
 };
 
-const CallFailure* FindFailure(const std::string& call) {
-  const auto found = std::find_if(std::begin(kFailures), std::end(kFailures),
-                                  [&](const CallFailure& failure) { return call == failure.name; });
-  return found == std::end(kFailures) ? nullptr : found;
+const Call* FindCall(std::string_view name) {
+  const auto found =
+      std::find_if(std::begin(kCalls), std::end(kCalls), [&](const Call& call) { return name == call.name; });
+  return found == std::end(kCalls) ? nullptr : found;
 }
-
 
 }  // namespace
 
-bool CanFail(const std::string& call) { return FindFailure(call) != nullptr; }
+bool IsCall(std::string_view call) { return FindCall(call) != nullptr; }
+
+bool CanFail(const std::string& call) {
+  const Call* found = FindCall(call);
+  return found && found->failure.has_value();
+}
 
 std::uint32_t FailureError(const std::string& call) {
-  const CallFailure* found = FindFailure(call);
-  return found ? found->error : ErrorGenFailure;
+  const Call* found = FindCall(call);
+  return found ? found->failure.value_or(ErrorGenFailure) : ErrorGenFailure;
 }
 
 bool FailureRule::Strikes(const std::string& call, std::optional<std::uint32_t> subject) {
@@ -105,7 +110,7 @@ std::uint32_t FailureRule::Error(const std::string& call) const {
 }
 
 FailureRule& ScriptedSystem::Fail(const std::string& call) {
-  if (std::find(std::begin(kCallNames), std::end(kCallNames), call) == std::end(kCallNames))
+  if (!IsCall(call))
     throw std::invalid_argument("no system call is named " + call);
   return rules_.emplace_back(call);
 }
@@ -139,7 +144,7 @@ KernelHandle ScriptedSystem::OpenHandle(KernelObject object) {
 }
 
 KernelHandle ScriptedSystem::CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) {
-  if (Enter("CreateToolhelp32Snapshot", std::nullopt, flags, process)) return InvalidHandleValue;
+  if (Enter(__func__, std::nullopt, flags, process)) return InvalidHandleValue;
   KernelObject snapshot;
   if (flags & Th32csSnapThread)
     for (const ScriptedThread& thread : threads_)
@@ -158,23 +163,23 @@ Bool ScriptedSystem::ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool f
 }
 
 Bool ScriptedSystem::Thread32First(KernelHandle snapshot, ThreadEntry* entry) {
-  if (Enter("Thread32First", snapshot, snapshot, entry ? entry->dwSize : 0)) return 0;
+  if (Enter(__func__, snapshot, snapshot, entry ? entry->dwSize : 0)) return 0;
   return ReadEntry(snapshot, entry, true);
 }
 
 Bool ScriptedSystem::Thread32Next(KernelHandle snapshot, ThreadEntry* entry) {
-  if (Enter("Thread32Next", snapshot, snapshot, entry ? entry->dwSize : 0)) return 0;
+  if (Enter(__func__, snapshot, snapshot, entry ? entry->dwSize : 0)) return 0;
   return ReadEntry(snapshot, entry, false);
 }
 
 Bool ScriptedSystem::CloseHandle(KernelHandle handle) {
-  if (Enter("CloseHandle", handle, handle) || !FindHandle(handle)) return 0;
+  if (Enter(__func__, handle, handle) || !FindHandle(handle)) return 0;
   handles_.erase(handle);
   return 1;
 }
 
 std::uint32_t ScriptedSystem::GetLastError() {
-  (void)Enter("GetLastError", std::nullopt);
+  (void)Enter(__func__, std::nullopt);
   return lastError_;
 }
 

@@ -4,6 +4,7 @@
 // "SetWindowPos(16, 1, 0, 0, 0, 0, 16)", so a test can assert the exact sequence.
 #pragma once
 
+#include <cassert>
 #include <cctype>
 #include <deque>
 #include <list>
@@ -12,6 +13,7 @@
 #include <set>
 #include <unordered_map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,8 @@ struct ScriptedFile {
   bool readOnly = false;
 };
 
+// Whether the system has a call of this name.
+bool IsCall(std::string_view call);
 // Whether a call of this name can fail at all; GetLastError, for one, cannot.
 bool CanFail(const std::string& call);
 // The last error a failing call of this name leaves, as the real call would.
@@ -162,10 +166,59 @@ class ScriptedSystem final : public ISystem {
   const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }
 
-  // Every call of the system, each role's in a file of its own: ScriptedSystem.cpp (kernel
-  // handles, the last error, ToolHelp), ScriptedProcesses.cpp, ScriptedFiles.cpp (with
-  // FormatMessageA's texts), ScriptedWindows.cpp, ScriptedAtoms.cpp and ScriptedShell.cpp.
-  SYS_SYSTEM_CALLS(SYS_OVERRIDE_CALL)
+  // Every call of the system, by the file that answers it; the failure rules know each by its
+  // name from the table of calls in ScriptedSystem.cpp.
+  // ScriptedSystem.cpp: kernel handles, the last error and ToolHelp
+  Bool CloseHandle(KernelHandle handle) override;
+  std::uint32_t GetLastError() override;
+  KernelHandle CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) override;
+  Bool Thread32First(KernelHandle snapshot, ThreadEntry* entry) override;
+  Bool Thread32Next(KernelHandle snapshot, ThreadEntry* entry) override;
+  // ScriptedProcesses.cpp: processes and the clock they are dated by
+  KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;
+  Bool TerminateProcess(KernelHandle process, std::uint32_t exitCode) override;
+  Bool GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,
+                       FileTime* user) override;
+  void GetSystemTimeAsFileTime(FileTime* now) override;
+  // ScriptedFiles.cpp: files, and the texts of the errors they fail with
+  KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
+                           std::uint32_t creation, std::uint32_t attributes) override;
+  Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) override;
+  Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
+  Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
+  Bool DeleteFileA(const char* name) override;
+  std::uint32_t GetFileAttributesA(const char* name) override;
+  std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
+  // ScriptedWindows.cpp
+  Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
+  std::intptr_t SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                    std::intptr_t lParam, std::uint32_t flags, std::uint32_t timeout,
+                                    std::uintptr_t* result) override;
+  Bool IsWindowVisible(Hwnd window) override;
+  Bool IsIconic(Hwnd window) override;
+  std::int32_t GetWindowLongA(Hwnd window, std::int32_t index) override;
+  std::int32_t SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) override;
+  std::int32_t GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) override;
+  std::int32_t GetClassNameA(Hwnd window, char* buffer, std::int32_t size) override;
+  std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) override;
+  Hwnd GetParent(Hwnd window) override;
+  Hwnd GetForegroundWindow() override;
+  Hicon CopyIcon(Hicon icon) override;
+  Bool ShowWindow(Hwnd window, std::int32_t command) override;
+  Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
+                    std::int32_t cy, std::uint32_t flags) override;
+  Bool BringWindowToTop(Hwnd window) override;
+  Hwnd FindWindowA(const char* className, const char* windowName) override;
+  Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+  Bool GetCursorPos(Point* point) override;
+  std::intptr_t DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                               std::intptr_t lParam) override;
+  // ScriptedAtoms.cpp
+  Atom GlobalFindAtomA(const char* name) override;
+  Atom GlobalAddAtomA(const char* name) override;
+  Atom GlobalDeleteAtom(Atom atom) override;
+  // ScriptedShell.cpp
+  Bool Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) override;
 
  private:
   struct KernelObject {
@@ -181,7 +234,8 @@ class ScriptedSystem final : public ISystem {
     int references;
   };
 
-  // Records the call and tells whether a failure rule strikes it; a struck call sets its error.
+  // Records the call named name (the calling method's own, __func__) and tells whether a failure
+  // rule strikes it; a struck call sets its error.
   template <class... Args>
   [[nodiscard]] bool Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args);
   Bool Failed(std::uint32_t error);  // sets the last error; 0, for the failing call to return
@@ -222,6 +276,13 @@ class ScriptedSystem final : public ISystem {
   bool recording_ = true;
 };
 
+// A scripted system chosen as the process-wide one as soon as it is made. A test fixture that
+// derives from it may hold components as members: they take their roles when they are made.
+struct ChosenScriptedSystem {
+  ChosenScriptedSystem() { UseSystem(system); }
+  ScriptedSystem system;
+};
+
 namespace scripted {
 // Atom names and window texts compare without regard to case.
 inline std::string Folded(const char* text) {
@@ -239,6 +300,7 @@ std::string ArgText(Integer value) {
 
 template <class... Args>
 bool ScriptedSystem::Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
+  assert(IsCall(name) && "every call is named in the table of calls");
   std::optional<std::uint32_t> error;  // every rule counts the call; the first that strikes wins
   for (FailureRule& rule : rules_)
     if (rule.Strikes(name, subject) && !error) error = rule.Error(name);

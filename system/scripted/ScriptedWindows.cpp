@@ -63,7 +63,7 @@ void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
 }
 
 Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
-  if (Enter("EnumThreadWindows", thread, thread)) return 0;
+  if (Enter(__func__, thread, thread)) return 0;
   std::vector<Hwnd> listed;  // the real system, too, lists the windows before it calls back
   const auto own = windowsByThread_.find(thread);
   if (own != windowsByThread_.end())
@@ -78,7 +78,7 @@ Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback call
 std::intptr_t ScriptedSystem::SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                                   std::intptr_t lParam, std::uint32_t flags,
                                                   std::uint32_t timeout, std::uintptr_t* result) {
-  if (Enter("SendMessageTimeoutA", window, window, message, wParam, lParam, flags, timeout)) return 0;
+  if (Enter(__func__, window, window, message, wParam, lParam, flags, timeout)) return 0;
   const ScriptedWindow* found = Find(window);
   if (!found) return 0;
   if (found->hung) return Failed(ErrorTimeout);
@@ -87,19 +87,19 @@ std::intptr_t ScriptedSystem::SendMessageTimeoutA(Hwnd window, std::uint32_t mes
 }
 
 Bool ScriptedSystem::IsWindowVisible(Hwnd window) {
-  if (Enter("IsWindowVisible", window, window)) return 0;
+  if (Enter(__func__, window, window)) return 0;
   const ScriptedWindow* found = Find(window);
   return found && found->visible;
 }
 
 Bool ScriptedSystem::IsIconic(Hwnd window) {
-  if (Enter("IsIconic", window, window)) return 0;
+  if (Enter(__func__, window, window)) return 0;
   const ScriptedWindow* found = Find(window);
   return found && found->minimised;
 }
 
 std::int32_t ScriptedSystem::GetWindowLongA(Hwnd window, std::int32_t index) {
-  if (Enter("GetWindowLongA", window, window, index)) return 0;
+  if (Enter(__func__, window, window, index)) return 0;
   const ScriptedWindow* found = Find(window);
   if (!found) return 0;
   if (index == GwlHwndParent) return static_cast<std::int32_t>(found->owner);
@@ -108,7 +108,7 @@ std::int32_t ScriptedSystem::GetWindowLongA(Hwnd window, std::int32_t index) {
 }
 
 std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) {
-  if (Enter("SetWindowLongA", window, window, index, value)) return 0;
+  if (Enter(__func__, window, window, index, value)) return 0;
   ScriptedWindow* found = Find(window);
   if (!found) return 0;
   std::uint32_t* field = index == GwlHwndParent ? &found->owner : index == GwlExStyle ? &found->exStyle : nullptr;
@@ -117,44 +117,44 @@ std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std
 }
 
 std::int32_t ScriptedSystem::GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) {
-  if (Enter("GetWindowTextA", window, window, size)) return ClearText(buffer, size);
+  if (Enter(__func__, window, window, size)) return ClearText(buffer, size);
   const ScriptedWindow* found = Find(window);
   return found ? CopyText(found->title, buffer, size) : ClearText(buffer, size);
 }
 
 std::int32_t ScriptedSystem::GetClassNameA(Hwnd window, char* buffer, std::int32_t size) {
-  if (Enter("GetClassNameA", window, window, size)) return 0;
+  if (Enter(__func__, window, window, size)) return 0;
   const ScriptedWindow* found = Find(window);
   return found ? CopyText(found->className, buffer, size) : 0;
 }
 
 std::uint32_t ScriptedSystem::GetClassLongA(Hwnd window, std::int32_t index) {
-  if (Enter("GetClassLongA", window, window, index)) return 0;
+  if (Enter(__func__, window, window, index)) return 0;
   const ScriptedWindow* found = Find(window);
   return found && index == GclHIcon ? found->classIcon : 0;
 }
 
 Hwnd ScriptedSystem::GetParent(Hwnd window) {
-  if (Enter("GetParent", window, window)) return 0;
+  if (Enter(__func__, window, window)) return 0;
   const ScriptedWindow* found = Find(window);
   return found ? found->parent : 0;
 }
 
 Hwnd ScriptedSystem::GetForegroundWindow() {
-  if (Enter("GetForegroundWindow", std::nullopt)) return 0;
+  if (Enter(__func__, std::nullopt)) return 0;
   const auto found = windows_.find(foreground_);
   return found != windows_.end() && !found->second.destroyed ? foreground_ : 0;
 }
 
 Hicon ScriptedSystem::CopyIcon(Hicon icon) {
-  if (Enter("CopyIcon", icon, icon)) return 0;
+  if (Enter(__func__, icon, icon)) return 0;
   if (icon == 0) return Failed(ErrorInvalidIconHandle);
   iconCopies_.push_back(++lastIcon_);
   return lastIcon_;
 }
 
 Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
-  if (Enter("ShowWindow", window, window, command)) return 0;
+  if (Enter(__func__, window, window, command)) return 0;
   ScriptedWindow* found = Find(window);
   if (!found) return 0;
   const bool wasVisible = found->visible;
@@ -168,21 +168,21 @@ Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
 
 Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
                                   std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
-  if (Enter("SetWindowPos", window, window, insertAfter, x, y, cx, cy, flags)) return 0;
+  if (Enter(__func__, window, window, insertAfter, x, y, cx, cy, flags)) return 0;
   if (!Find(window)) return 0;
   if (!(flags & kSwpNoZOrder)) MoveInZOrder(window, insertAfter);
   return 1;
 }
 
 Bool ScriptedSystem::BringWindowToTop(Hwnd window) {
-  if (Enter("BringWindowToTop", window, window)) return 0;
+  if (Enter(__func__, window, window)) return 0;
   if (!Find(window)) return 0;
   MoveInZOrder(window, kHwndTop);
   return 1;
 }
 
 Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) {
-  if (Enter("FindWindowA", std::nullopt, className, windowName)) return 0;
+  if (Enter(__func__, std::nullopt, className, windowName)) return 0;
   for (Hwnd handle : zOrder_) {
     const ScriptedWindow& window = windows_.at(handle);
     const bool classMatches = !className || scripted::Folded(className) == scripted::Folded(window.className.c_str());
@@ -194,14 +194,14 @@ Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) 
 
 Bool ScriptedSystem::PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                   std::intptr_t lParam) {
-  if (Enter("PostMessageA", window, window, message, wParam, lParam)) return 0;
+  if (Enter(__func__, window, window, message, wParam, lParam)) return 0;
   if (!Find(window)) return 0;
   posted_.push_back(PostedMessage{window, message, wParam, lParam});
   return 1;
 }
 
 Bool ScriptedSystem::GetCursorPos(Point* point) {
-  if (Enter("GetCursorPos", std::nullopt)) return 0;
+  if (Enter(__func__, std::nullopt)) return 0;
   if (!point) return Failed(ErrorInvalidParameter);
   *point = cursor_;
   return 1;
@@ -209,7 +209,7 @@ Bool ScriptedSystem::GetCursorPos(Point* point) {
 
 std::intptr_t ScriptedSystem::DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                              std::intptr_t lParam) {
-  (void)Enter("DefWindowProcA", window, window, message, wParam, lParam);
+  (void)Enter(__func__, window, window, message, wParam, lParam);
   return 0;
 }
 

@@ -27,7 +27,11 @@ std::optional<gui::StoredValue> Read(const TAboutComp& comp, const std::string& 
   return table.Declared().at(static_cast<size_t>(table.IndexOf(property))).read(comp);
 }
 
-TEST(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
+// The component takes its roles from the chosen system when it is made.
+class AboutCompProperties : public ::testing::Test, protected sys::ChosenScriptedSystem {};
+class AboutCompStoredForm : public ::testing::Test, protected sys::ChosenScriptedSystem {};
+
+TEST_F(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
   TAboutComp comp(nullptr);
   gui::TComponent plain(nullptr);
   Texts expected = DeclaredNames(plain);
@@ -44,7 +48,7 @@ struct ConstructionValue {
   gui::StoredValue value;
 };
 
-TEST(AboutCompProperties, HoldTheirConstructionValues) {
+TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
   const ConstructionValue kValues[] = {
       {"Product", std::string()},
       {"Version", std::string("1.0")},
@@ -95,7 +99,7 @@ gui::StoredComponent FormWithAboutComp(std::vector<gui::StoredProperty> settings
   return {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", std::move(settings), {}}}};
 }
 
-TEST(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
+TEST_F(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
   HostForm host;
   gui::ReadComponent(host, FormWithAboutComp({
                                {"TryIconOnRightClick", gui::MethodName{"IconRightClick"}},
@@ -121,7 +125,7 @@ TEST(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
   EXPECT_EQ(host.rightClickX, 12);
 }
 
-TEST(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
+TEST_F(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
   for (const char* owned : {"StreamCript", "TryIcon"}) {
     HostForm host;
     EXPECT_THROW(gui::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})),
@@ -130,7 +134,7 @@ TEST(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
   }
 }
 
-TEST(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
+TEST_F(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
   const auto storedNames = [](const TAboutComp& comp) {
     Texts names;
     for (const gui::StoredProperty& setting : gui::StoredSettingsOf(comp)) names.push_back(setting.name);
@@ -139,9 +143,7 @@ TEST(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
   const auto has = [](const Texts& names, const char* name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  sys::ScriptedSystem system;  // the teardown of a component with OnlyOne asks it for the atom
-  sys::UseSystem(system);
-  TAboutComp comp(nullptr);
+  TAboutComp comp(nullptr);  // its teardown with OnlyOne asks the chosen system for the atom
   EXPECT_FALSE(has(storedNames(comp), "OnlyOne"));
   EXPECT_TRUE(has(storedNames(comp), "TryIconActive"));
   EXPECT_TRUE(has(storedNames(comp), "HideFromTaskBar"));
@@ -150,6 +152,8 @@ TEST(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
 }
 
 TEST(AboutCompIcon, WritingTryIconCopiesThePictureAndTeardownFreesTheCopy) {
+  sys::ScriptedSystem system;  // the component takes its roles from it
+  sys::UseSystem(system);
   gui::MemoryBackend backend;
   gui::UseBackend(backend);
   auto comp = std::make_unique<TAboutComp>(nullptr);

@@ -15,6 +15,7 @@
 #include "gui/Panel.h"
 #include "gui/Shape.h"
 #include "gui/memory/MemoryBackend.h"
+#include "system/scripted/ScriptedSystem.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using gui::TColor;
 constexpr int kShapeCount = 20;
 constexpr int kTitle = kShapeCount;  // the title follows the shapes, the nine lines follow it
 
-class AboutDialogTest : public ::testing::Test {
+class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
  protected:
   AboutDialogTest() {
     gui::Application->CreateForm(host);

@@ -21,12 +21,9 @@ std::string Patru(const std::string& text) {
   return result;
 }
 
-class CriptTest : public ::testing::Test {
+class CriptTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
  protected:
-  CriptTest() {
-    sys::UseSystem(system);
-    comp.SetCheia(TCheiaCriptare::patru);
-  }
+  CriptTest() { comp.SetCheia(TCheiaCriptare::patru); }
 
   void FillStream(const std::string& bytes, std::int64_t position) {
     comp.StreamCript().Clear();
@@ -42,7 +39,6 @@ class CriptTest : public ::testing::Test {
     return file ? file->content : "<none>";
   }
 
-  sys::ScriptedSystem system;
   TAboutComp comp{nullptr};
 };
 

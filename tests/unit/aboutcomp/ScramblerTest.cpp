@@ -8,6 +8,7 @@
 
 #include "components/AboutComp/AboutComp.h"
 #include "components/AboutComp/Scrambler.h"
+#include "system/scripted/ScriptedSystem.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr TCheiaCriptare kAllKeys[] = {TCheiaCriptare::unu,   TCheiaCriptare::do
                                        TCheiaCriptare::sapte};
 
 std::string Transform(TCheiaCriptare key, Direction direction, const std::string& text) {
+  sys::ScriptedSystem system;  // the component takes its roles from it
+  sys::UseSystem(system);
   TAboutComp comp(nullptr);
   comp.SetCheia(key);
   comp.SetStringCript(text);

@@ -33,6 +33,17 @@ class ScriptedSystemTest : public ::testing::Test {
   bool cutShort = false;
 };
 
+TEST(SystemChoice, RolesComeFromTheChosenSystemAndNoneOnceItIsGone) {
+  {
+    sys::ScriptedSystem system;
+    sys::UseSystem(system);
+    EXPECT_EQ(&sys::ToolHelp(), static_cast<sys::IToolHelp*>(&system));
+    EXPECT_EQ(&sys::Clock(), static_cast<sys::IClock*>(&system));
+  }
+  EXPECT_THROW(sys::System(), std::logic_error);
+  EXPECT_THROW(sys::WindowManager(), std::logic_error);
+}
+
 TEST_F(ScriptedSystemTest, SnapshotListsThreadsInOrderAndIsClosedOnce) {
   system.AddThread(0x80000000u, 5, 3);
   system.AddThread(2, 5);

@@ -14,10 +14,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class TaskuriTest : public ::testing::Test {
+class TaskuriTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
  protected:
-  TaskuriTest() { sys::UseSystem(system); }
-
   // One new thread (7, process 70) with one window (16) shaped by the test.
   sys::ScriptedWindow& OneNewWindow() {
     system.AddThread(7, 70);
@@ -28,7 +26,6 @@ class TaskuriTest : public ::testing::Test {
     return *taskuri.FerestreCurente().at(static_cast<size_t>(index));
   }
 
-  sys::ScriptedSystem system;
   TTaskuri taskuri{nullptr};
 };
 
@@ -334,6 +331,8 @@ TEST_F(TaskuriTest, ModeOneReplacesTheRecordsOfTheLastOne) {
 }  // the component releases these records at its end
 
 TEST(TaskuriStoredForm, IsCreatedByClassNameWithItsStoredSettings) {
+  sys::ScriptedSystem system;  // the component takes its roles from it
+  sys::UseSystem(system);
   gui::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
   gui::TComponent form(nullptr);
   gui::StoredComponent stored{"TForm1", "Form1", {}, {}};

@@ -118,11 +118,14 @@ class IconWindowThread {
   DWORD id_ = 0;
 };
 
-class TaskuriOnWine : public ::testing::Test {
- protected:
-  TaskuriOnWine() { sys::UseSystem(system); }
-
+// Chosen before the component below takes its roles from it.
+struct ChosenWin32System {
+  ChosenWin32System() { sys::UseSystem(system); }
   sys::Win32System system;
+};
+
+class TaskuriOnWine : public ::testing::Test, protected ChosenWin32System {
+ protected:
   TTaskuri taskuri{nullptr};
 };
 
