@@ -18,8 +18,8 @@ constexpr int Window = 4;
 struct Myprocessw : gui::TNodeData {
   std::string Text;
   sys::ProcessId Proces = 0;
-  // When the snapshot that made the node was taken: a process created later under the same
-  // id is another program.
+  // The system time read just before the snapshot that made the node was taken: a process
+  // created at it or later under the same id may be another program.
   sys::FileTime SnapshotTime{};
 };
 

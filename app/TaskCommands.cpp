@@ -32,9 +32,12 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
   sys::FileTime created{}, exited{}, kernel{}, user{};
   if (!processes.GetProcessTimes(process.Get(), &created, &exited, &kernel, &user))
     CannotEndForLastError(processes, record.Proces);
-  if (Ticks(created) > Ticks(record.SnapshotTime))
+  // Every process of the snapshot was created before the time read ahead of it; one created at
+  // that time or later may have taken the number since, even within the same clock tick.
+  if (Ticks(created) >= Ticks(record.SnapshotTime))
     CannotEnd(record.Proces,
-              "The process has ended since the snapshot; its number now belongs to another program.");
+              "A process was started under this number at the time of the snapshot or since; it may be "
+              "another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
   // elsewhere keeps it; a running process has no exit time.
   if (Ticks(exited) != 0) CannotEnd(record.Proces, "The process has already ended.");

@@ -11,8 +11,8 @@
 
 // Marks the node with the ended-process picture once the system has taken the termination;
 // throws with the system's reason when it refuses, leaving the picture as it was. A process
-// that has ended is reported as such; one created after the node's snapshot reuses the id of
-// one that has ended, and is left alone.
+// that has ended is reported as such; one created at or after the time read before the node's
+// snapshot may reuse the id of one that has ended, and is left alone.
 void EndSelectedProcess(sys::IProcesses& processes, gui::TTreeView& tree);
 
 // Calls ShowWindow with each state in turn on the selected window node's window.

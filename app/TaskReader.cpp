@@ -18,6 +18,12 @@ std::string ReadWindowText(Query query) {
   return buffer.data();
 }
 
+sys::FileTime Now(sys::IClock& clock) {
+  sys::FileTime now{};
+  clock.GetSystemTimeAsFileTime(&now);
+  return now;
+}
+
 }  // namespace
 
 sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
@@ -31,8 +37,8 @@ TaskReader::TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindo
       records_(records),
       leavesOut_(std::move(leavesOut)),
       report_(std::move(report)),
+      snapshotTaken_(Now(clock)),
       snapshot_(toolHelp, sys::Th32csSnapThread, 0) {
-  clock.GetSystemTimeAsFileTime(&snapshotTaken_);
   entry_.dwSize = sizeof(sys::ThreadEntry);
 }
 

@@ -44,8 +44,8 @@ class TaskReader {
   // window. The item is skipped and the walk goes on.
   using Report = std::function<void(const std::string&)>;
 
-  // Takes the snapshot through toolHelp and dates it by clock; the windows are asked through
-  // windows.
+  // Reads the time by clock, then takes the snapshot through toolHelp; the windows are asked
+  // through windows.
   TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows, RecordFactory& records,
              LeavesOut leavesOut, Report report);
 
@@ -62,8 +62,8 @@ class TaskReader {
   RecordFactory& records_;
   LeavesOut leavesOut_;
   Report report_;
+  sys::FileTime snapshotTaken_;  // read before the snapshot is taken
   sys::Snapshot snapshot_;
-  sys::FileTime snapshotTaken_{};
   sys::ThreadEntry entry_{};
   bool started_ = false;
   bool walked_ = false;

@@ -130,16 +130,27 @@ TEST_P(EndProcess, ARefusedTerminationIsReportedAndTheHandleClosed) {
 }
 
 TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
-  // The process has ended and another one got its number after the snapshot.
-  system.AddProcess(ProcessId).creation = {150, 0};
-  Choose(Tree(), 1, "Tarmelon");
-  EXPECT_THAT(SystemCalls(),
-              ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
-                          MatchesRegex("CloseHandle\\([0-9]+\\)")));
-  EXPECT_TRUE(system.Process(ProcessId).running);
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind("Cannot end process 2147483664: ", 0), 0u) << Messages()[0];
-  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+  // The process has ended and another one got its number after the snapshot, or within the
+  // clock tick the snapshot was taken in (the clock reads 100 throughout), where it cannot be
+  // told apart from one started just before the snapshot.
+  const struct {
+    const char* when;
+    sys::FileTime created;
+  } kReuses[] = {{"after the snapshot", {150, 0}}, {"in the snapshot's clock tick", {100, 0}}};
+  for (const auto& reuse : kReuses) {
+    SCOPED_TRACE(reuse.when);
+    system.ClearCalls();
+    system.AddProcess(ProcessId).creation = reuse.created;
+    const std::size_t shown = Messages().size();
+    Choose(Tree(), 1, "Tarmelon");
+    EXPECT_THAT(SystemCalls(),
+                ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                            MatchesRegex("CloseHandle\\([0-9]+\\)")));
+    EXPECT_TRUE(system.Process(ProcessId).running);
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_EQ(Messages().back().rfind("Cannot end process 2147483664: ", 0), 0u) << Messages().back();
+    EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+  }
 }
 
 TEST_P(EndProcess, AnEndedProcessThatCanStillBeOpenedIsReportedAndNotMarked) {

@@ -62,7 +62,7 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   TaskReader reader = Reader(records);
   std::optional<ThreadRead> first = reader.Next();
   ASSERT_TRUE(first);
-  EXPECT_EQ(system.Calls(), Joined({{"CreateToolhelp32Snapshot(4, 0)", "GetSystemTimeAsFileTime()",
+  EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "EnumThreadWindows(20)"},
                                     WindowQueries("1280"),
                                     {"CopyIcon(113)"},
@@ -104,7 +104,7 @@ TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedF
   EXPECT_EQ(thread->record->Entry.th32ThreadID, 21u);
   ASSERT_EQ(thread->windows.size(), 1u);
   EXPECT_EQ(thread->windows[0].record->Handle, 0x604u);
-  EXPECT_EQ(system.Calls(), Joined({{"CreateToolhelp32Snapshot(4, 0)", "GetSystemTimeAsFileTime()",
+  EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(21)"},
                                     WindowQueries("1540")}));
   EXPECT_THAT(reports, ElementsAre("eror0 after Thread32First(4, 28)", "eror1 after EnumThreadWindows(21)"));
