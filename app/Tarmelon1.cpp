@@ -159,8 +159,7 @@ void TForm1::BuildTree(const TaskTree& side) {
       toolHelp_, clock_, windows_, *records_,
       [this, &side](const sys::ThreadEntry& entry) { return LeavesOut(side, entry); },
       [](const std::string& message) { gui::ShowMessage(message); });
-  TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, processNodes_,
-                          reader.SnapshotTaken());
+  TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, reader.SnapshotTaken());
   while (std::optional<ThreadRead> thread = reader.Next()) builder.Add(std::move(*thread));
 }
 
@@ -186,7 +185,12 @@ bool TForm1::LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) cons
 
 gui::TTreeNode* TForm1::CautNod(gui::TTreeNode* Node, const std::string& Text) {
   const std::optional<sys::ProcessId> process = sys::ParseDecimal(Text);
-  return process ? processNodes_.Find(Node, *process) : nullptr;
+  if (!Node || !process) return nullptr;
+  for (gui::TTreeNode* child = Node->GetFirstChild(); child; child = child->GetNextSibling())
+    if (child->StateIndex() == NodeKind::Process && child->Data() &&
+        static_cast<const Myprocessw*>(child->Data())->Proces == *process)
+      return child;
+  return nullptr;
 }
 
 void TForm1::StergeNodurile(gui::TTreeNode* Node) {
@@ -195,7 +199,6 @@ void TForm1::StergeNodurile(gui::TTreeNode* Node) {
     StergeNodurile(child);
     child = next;
   }
-  processNodes_.Forget(*Node);
   Node->ReleaseData();
   Node->Delete();
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/NodeRecords.h"
-#include "app/ProcessNodes.h"
 #include "app/TaskTreeBuilder.h"
 #include "gui/Button.h"
 #include "gui/CheckBox.h"
@@ -123,7 +122,6 @@ class TForm1 : public gui::TForm {
   gui::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
-  ProcessNodes processNodes_;  // of both trees
 };
 
 extern TForm1* Form1;

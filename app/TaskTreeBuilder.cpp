@@ -16,11 +16,10 @@ void SetPicture(gui::TTreeNode& node, int picture) {
 }  // namespace
 
 TaskTreeBuilder::TaskTreeBuilder(gui::TTreeView& tree, gui::TImageList& pictures, PlainWindows plainWindows,
-                                 ProcessNodes& processes, const sys::FileTime& snapshotTaken)
+                                 const sys::FileTime& snapshotTaken)
     : tree_(tree),
       pictures_(pictures),
       plainWindows_(plainWindows),
-      processes_(processes),
       snapshotTaken_(snapshotTaken),
       root_(tree.Items().Add(nullptr, "Task")) {
   SetPicture(*root_, NodePicture::Root);
@@ -37,7 +36,8 @@ void TaskTreeBuilder::Add(ThreadRead thread) {
 }
 
 gui::TTreeNode& TaskTreeBuilder::ProcessNode(sys::ProcessId process) {
-  if (gui::TTreeNode* found = processes_.Find(root_, process)) return *found;
+  gui::TTreeNode*& entry = processNodes_[process];
+  if (entry) return *entry;
   auto record = std::make_unique<Myprocessw>();
   record->Proces = process;
   record->Text = "System";
@@ -45,7 +45,7 @@ gui::TTreeNode& TaskTreeBuilder::ProcessNode(sys::ProcessId process) {
   gui::TTreeNode* node = tree_.Items().AddChildObject(root_, "System", std::move(record));
   SetPicture(*node, NodePicture::Process);
   node->SetStateIndex(NodeKind::Process);
-  processes_.Add(root_, process, node);
+  entry = node;
   return *node;
 }
 

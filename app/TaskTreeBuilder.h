@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
-#include "app/ProcessNodes.h"
 #include "app/TaskReader.h"
 #include "gui/ImageList.h"
 #include "gui/TreeView.h"
@@ -14,10 +14,10 @@ enum class PlainWindows { LikeOtherWindows, MarkedApart };
 
 class TaskTreeBuilder {
  public:
-  // Adds the root "Task" to the tree, which the caller has emptied. Process nodes made for
-  // the root are entered in processes; they carry snapshotTaken.
+  // Adds the root "Task" to the tree, which the caller has emptied. The process nodes it makes
+  // carry snapshotTaken.
   TaskTreeBuilder(gui::TTreeView& tree, gui::TImageList& pictures, PlainWindows plainWindows,
-                  ProcessNodes& processes, const sys::FileTime& snapshotTaken);
+                  const sys::FileTime& snapshotTaken);
 
   // Adds the thread under its process node, made first where the root has none, and its
   // windows under it. A window whose class has an icon gives the process its picture and name.
@@ -33,7 +33,10 @@ class TaskTreeBuilder {
   gui::TTreeView& tree_;
   gui::TImageList& pictures_;
   PlainWindows plainWindows_;
-  ProcessNodes& processes_;
   sys::FileTime snapshotTaken_;
   gui::TTreeNode* root_;
+  // The root's process nodes by process id, so that finding one does not scan the root's
+  // children. It lives for one build, which starts from an empty tree and makes every node
+  // it holds.
+  std::unordered_map<sys::ProcessId, gui::TTreeNode*> processNodes_;
 };

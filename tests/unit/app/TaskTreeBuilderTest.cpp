@@ -1,5 +1,5 @@
 // The drawing half of a tree build on its own, fed with records made by hand: the shape,
-// pictures and names of the tree, and the process nodes it enters for its root.
+// pictures and names of the tree, and the process nodes it finds for its own root.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,12 +48,11 @@ class TaskTreeBuilderTest : public ::testing::Test {
   gui::MemoryApplication app;
   gui::TTreeView tree{nullptr};
   gui::TImageList pictures{nullptr};
-  ProcessNodes processes;
 };
 
 TEST_F(TaskTreeBuilderTest, GroupsThreadsUnderTheirProcessAndNamesEachAfterItsLastIconedWindow) {
   const sys::FileTime taken{0x1234, 0x5678};
-  TaskTreeBuilder builder(tree, pictures, PlainWindows::MarkedApart, processes, taken);
+  TaskTreeBuilder builder(tree, pictures, PlainWindows::MarkedApart, taken);
 
   ThreadRead first = Thread(21, 10);
   first.windows.push_back(Window("Plain", "PlainClass", false));
@@ -83,16 +82,14 @@ TEST_F(TaskTreeBuilderTest, GroupsThreadsUnderTheirProcessAndNamesEachAfterItsLa
 
 TEST_F(TaskTreeBuilderTest, EachTreeFindsOnlyTheProcessNodesOfItsOwnRoot) {
   gui::TTreeView other{nullptr};
-  TaskTreeBuilder left(tree, pictures, PlainWindows::LikeOtherWindows, processes, {});
+  TaskTreeBuilder left(tree, pictures, PlainWindows::LikeOtherWindows, {});
   left.Add(Thread(21, 10));
-  TaskTreeBuilder right(other, pictures, PlainWindows::LikeOtherWindows, processes, {});
+  TaskTreeBuilder right(other, pictures, PlainWindows::LikeOtherWindows, {});
   right.Add(Thread(22, 10));
   left.Add(Thread(23, 10));
 
   EXPECT_THAT(Rows(tree), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "2 23 [2/2/2]"));
   EXPECT_THAT(Rows(other), ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 22 [2/2/2]"));
-  EXPECT_EQ(processes.Find(&left.Root(), 10), left.Root().GetFirstChild());
-  EXPECT_EQ(processes.Find(&right.Root(), 10), right.Root().GetFirstChild());
 }
 
 }  // namespace
