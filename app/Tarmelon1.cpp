@@ -144,7 +144,8 @@ TForm1::TaskTree TForm1::RightTree() const {
 }
 
 void TForm1::Button4Click(gui::TComponent*) {
-  (void)Taskuri1->CitesteTaskuri(0);  // the baseline stands however far its walk got
+  // A baseline cut short still stands: the threads it missed show in "Last Task" as new.
+  Taskuri1->CitesteTaskuri(0);
   BuildTree(LeftTree());
 }
 

@@ -8,7 +8,7 @@
 #include "app/NodeRecords.h"
 #include "system/DecimalText.h"
 #include "system/OwnedHandle.h"
-#include "system/WholeFile.h"
+#include "system/ErrorText.h"
 
 namespace {
 

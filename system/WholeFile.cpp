@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "system/ErrorText.h"
 #include "system/OwnedHandle.h"
 
 namespace sys {
@@ -40,17 +41,6 @@ void Discard(IFiles& files, OwnedHandle& file, const std::string& fresh) {
 }
 
 }  // namespace
-
-std::string SystemErrorText(IKernel& kernel, std::uint32_t code) {
-  std::array<char, 512> buffer{};
-  const std::uint32_t length = kernel.FormatMessageA(code, buffer.data(), buffer.size() - 1);
-  std::string text(buffer.data(), std::min<std::size_t>(length, buffer.size() - 1));
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  if (text.empty()) text = "System error " + std::to_string(code) + ".";
-  return text;
-}
-
-std::string LastErrorText(IKernel& kernel) { return SystemErrorText(kernel, kernel.GetLastError()); }
 
 std::string ReadWholeFile(IFiles& files, const std::string& name) {
   OwnedHandle file(

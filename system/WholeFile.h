@@ -31,11 +31,6 @@ class EReadError : public EFileError {
   using EFileError::EFileError;
 };
 
-// The system's text for an error code, without its line end: "Access is denied."
-std::string SystemErrorText(IKernel& kernel, std::uint32_t code);
-// The text of the last error, asked of the system before anything else is.
-std::string LastErrorText(IKernel& kernel);
-
 // Throws EFOpenError "Cannot open file <name>. <reason>" or EReadError.
 std::string ReadWholeFile(IFiles& files, const std::string& name);
 

@@ -122,15 +122,12 @@ sys::Bool TTaskuri::EnumFerestre(sys::Hwnd window, std::intptr_t context) noexce
 }
 
 const gui::PropertyTable& TTaskuri::Properties() const {
+  using T = TTaskuri;
   // Handles and ids are stored as the form's signed 32-bit numbers.
-  static const gui::PropertyTable table = [this] {
-    gui::PropertyTable published;
-    published.Inherit(TComponent::Properties());
-    published.Add(
-        gui::ValueProperty<TTaskuri, std::int32_t>("Activa", &TTaskuri::Activa, &TTaskuri::SetActiva));
-    published.Add(gui::ValueProperty<TTaskuri, std::int32_t>("ProcActiv", &TTaskuri::ProcActiv,
-                                                             &TTaskuri::SetProcActiv));
-    return published;
-  }();
+  static const gui::PropertyTable table =
+      gui::PropertyTable()
+          .Inherit(TComponent::Properties())
+          .Add(gui::ValueProperty<T, std::int32_t>("Activa", &T::Activa, &T::SetActiva))
+          .Add(gui::ValueProperty<T, std::int32_t>("ProcActiv", &T::ProcActiv, &T::SetProcActiv));
   return table;
 }

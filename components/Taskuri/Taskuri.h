@@ -29,9 +29,10 @@ class TTaskuri : public gui::TComponent {
  public:
   explicit TTaskuri(gui::TComponent* owner);
 
-  // Takes one snapshot in mode 0 or 1 (any other mode only walks it). False when the walk
-  // was cut short by a failure; what was collected until then stays.
-  [[nodiscard]] bool CitesteTaskuri(int Mode);
+  // Takes one snapshot in mode 0 or 1 (any other mode only walks it). True when the walk ran
+  // to the end of the snapshot; false when a failure cut it short, and then the lists hold
+  // what was collected until then: a host that needs the whole list tests it.
+  bool CitesteTaskuri(int Mode);
 
   // What EnumFerestre works on while it enumerates one thread's windows.
   struct EnumContext {
