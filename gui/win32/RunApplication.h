@@ -1,17 +1,20 @@
-// The main routine of a Windows program: the Win32 system and controls, the application with
-// its title, the main form from its stored settings, and the message loop.
+// The main routine of a Windows program: DLLs from System32 only, the Win32 system and
+// controls, the application with its title, the main form from its stored settings, and the
+// message loop.
 #pragma once
 
 #include <string>
 
 #include "gui/Application.h"
 #include "gui/win32/Win32Backend.h"
+#include "gui/win32/Win32Libraries.h"
 #include "system/win32/Win32System.h"
 
 namespace gui {
 
 template <class Form>
 int RunApplication(const std::string& title, Form*& mainForm) {
+  win32::RestrictDllSearch();
   sys::Win32System system;
   sys::UseSystem(system);
   Win32Backend backend;

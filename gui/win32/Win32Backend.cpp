@@ -12,6 +12,7 @@
 #include "gui/win32/Win32Form.h"
 #include "gui/win32/Win32Graphics.h"
 #include "gui/win32/Win32ImageList.h"
+#include "gui/win32/Win32Libraries.h"
 #include "gui/win32/Win32TreeView.h"
 
 namespace gui {
@@ -51,7 +52,7 @@ const char* UtilityWindowClass() {
 
 Win32Backend::Win32Backend() {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_TREEVIEW_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+  win32::CommonControls().InitCommonControlsEx(&controls);
 }
 
 Win32Backend::~Win32Backend() {

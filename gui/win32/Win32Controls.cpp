@@ -1,13 +1,22 @@
 // Push buttons, check boxes, memos and panels.
 #include "gui/win32/Win32Controls.h"
 
-#include <uxtheme.h>
-
 #include <vector>
 
 #include "gui/backend/Backend.h"
+#include "gui/win32/Win32Libraries.h"
 
 namespace gui::win32 {
+namespace {
+
+// Drawn by the classic control rather than the theme.
+void UseClassicLook(HWND window) {
+  using SetTheme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+  static const auto setTheme = SystemFunction<SetTheme>(L"uxtheme.dll", "SetWindowTheme");
+  if (setTheme) setTheme(window, L"", L"");
+}
+
+}  // namespace
 
 Win32ButtonPeer::Win32ButtonPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
@@ -23,7 +32,7 @@ Win32CheckBoxPeer::Win32CheckBoxPeer(IWindowPeer& parent, ControlEvents& events)
   CreateChild("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
   // A themed check box draws its text in the theme's colour, whatever WM_CTLCOLORSTATIC says;
   // the classic one keeps the colour of its font, as on the form's dark background.
-  SetWindowTheme(Window(), L"", L"");
+  UseClassicLook(Window());
 }
 
 void Win32CheckBoxPeer::SetChecked(bool checked) {

@@ -10,8 +10,12 @@
 #
 # WINE_SESSION_XVFB_ARGS, when set, adds options to the private X server's command line.
 
-# No Mono or Gecko install prompts, no debug channels, a 32-bit Windows.
-export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko install prompts, no debug channels, a 32-bit Windows. A test adds load
+# orders of its own in TARMELON_WINE_DLLOVERRIDES ("name,name=n,b"): Wine reads them when a
+# process starts, from the environment it was started with, so a program under test cannot
+# set them for the programs it starts.
+export WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=${TARMELON_WINE_DLLOVERRIDES:+;$TARMELON_WINE_DLLOVERRIDES}"
 
 wine_session_state_dir=
 wine_session_xvfb_pid=

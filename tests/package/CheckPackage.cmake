@@ -1,5 +1,7 @@
 # Makes the package into a folder of its own and checks what a user unpacks: exactly
-# Tarmelon.exe, without debug sections, and README.txt, whose every line ends in CR LF.
+# Tarmelon.exe, without debug sections, terminal server aware and importing at load time only
+# DLLs that Windows never looks for in the program's folder, and README.txt, whose every line
+# ends in CR LF.
 #   cmake -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DWORK=<folder> -DZIP=<file name>
 #         -DOBJDUMP=<objdump> -P CheckPackage.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -39,4 +41,25 @@ endif()
 if(sections MATCHES "\\.debug")
   message(FATAL_ERROR "Tarmelon.exe still has debug sections:\n${sections}")
 endif()
-message(STATUS "${ZIP}: ${listing}")
+
+# Known DLLs of Windows (its KnownDLLs list) only. Any other load-time import is looked for first
+# beside the program, in the folder it was unpacked to, and runs its start-up before the
+# program can restrict the search.
+set(allowed gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll)
+execute_process(COMMAND ${OBJDUMP} -p ${WORK}/unpacked/Tarmelon.exe OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(failed OR NOT imports)
+  message(FATAL_ERROR "objdump found no imports in Tarmelon.exe")
+endif()
+foreach(import IN LISTS imports)
+  string(REPLACE "DLL Name: " "" dll "${import}")
+  string(TOLOWER "${dll}" dll)
+  list(FIND allowed "${dll}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "Tarmelon.exe imports ${dll} at load time, which Windows looks for beside the program")
+  endif()
+endforeach()
+if(NOT headers MATCHES "TERMINAL_SERVICE_AWARE")
+  message(FATAL_ERROR "Tarmelon.exe is not linked --tsaware")
+endif()
+message(STATUS "${ZIP}: ${listing}; imports ${imports}")
