@@ -59,9 +59,20 @@ const std::vector<std::string> PositionNames = {"poDesigned", "poDefault", "poDe
                                                 "poDefaultSizeOnly", "poScreenCenter"};
 constexpr TBounds DefaultFormBounds{0, 0, 320, 240};
 
+// The start of a window of this length along an axis of the work area.
+int FitStart(int start, int length, int areaStart, int areaLength) {
+  return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
 }  // namespace
 
 const std::vector<TForm*>& ModalForms() { return ModalStack(); }
+
+TBounds FitIntoWorkArea(const TBounds& window, const TBounds& workArea) {
+  const int height = std::min(window.Height, workArea.Height);
+  return {FitStart(window.Left, window.Width, workArea.Left, workArea.Width),
+          FitStart(window.Top, height, workArea.Top, workArea.Height), window.Width, height};
+}
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   StoreVisible(false);
@@ -210,13 +221,18 @@ void TForm::SetVisible(bool visible) {
   if (visible) FormPeer().BringToFront();
 }
 
+// The designed place, scaled, is kept where the whole window fits on the monitor that the
+// place falls on; the layout at a higher DPI may not fit the screen.
 void TForm::PlaceOnFirstShow() {
   if (placed_) return;
   placed_ = true;
   FitToMonitorDpi();
-  if (position_ != poScreenCenter) return;
-  const TSize screen = ActiveBackend().ScreenSize();
-  SetBounds((screen.Width - Width()) / 2, (screen.Height - Height()) / 2, Width(), Height());
+  if (position_ == poScreenCenter) {
+    const TSize screen = ActiveBackend().ScreenSize();
+    SetBounds((screen.Width - Width()) / 2, (screen.Height - Height()) / 2, Width(), Height());
+  }
+  const TBounds fitted = FitIntoWorkArea(BoundsRect(), ActiveBackend().WorkAreaAt(Left(), Top()));
+  if (!(fitted == BoundsRect())) SetBounds(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
 }
 
 bool TForm::CloseQuery() {

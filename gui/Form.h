@@ -99,6 +99,11 @@ class TForm : public TWinControl, protected FormEvents {
   int modalResult_ = mrNone;
 };
 
+// Where a window of these bounds is placed to lie inside the work area: where it already
+// does, unchanged; else moved just enough, and no taller than the work area, its top-left
+// corner inside it.
+TBounds FitIntoWorkArea(const TBounds& window, const TBounds& workArea);
+
 // The forms that are running a modal loop, innermost last.
 const std::vector<TForm*>& ModalForms();
 

@@ -55,6 +55,9 @@ class Backend {
 
   virtual TSize MeasureText(const TFontData& font, const std::string& text) = 0;
   virtual TSize ScreenSize() = 0;
+  // The work area (the screen less the taskbar and docked bars) of the monitor that holds
+  // the point, or of the nearest one.
+  virtual TBounds WorkAreaAt(int x, int y) = 0;
 
   virtual sys::Hwnd AllocateHWnd(UtilityWindowProc proc) = 0;
   virtual void DeallocateHWnd(sys::Hwnd window) = 0;

@@ -243,6 +243,12 @@ TSize MemoryBackend::MeasureText(const TFontData& font, const std::string& text)
   return {static_cast<int>(text.size()) * charWidth, height + height / 4};
 }
 
+TBounds MemoryBackend::WorkAreaAt(int x, int y) {
+  for (const TBounds& area : workAreas_)
+    if (x >= area.Left && x < area.Left + area.Width && y >= area.Top && y < area.Top + area.Height) return area;
+  return workAreas_.front();
+}
+
 sys::Hwnd MemoryBackend::AllocateHWnd(UtilityWindowProc proc) {
   const sys::Hwnd window = NewHandle();
   utilityWindows_.emplace(window, std::move(proc));

@@ -81,6 +81,9 @@ class MemoryBackend : public Backend {
   // As on Windows 7 and 8, which cannot tell a window's frame at a DPI other than its own.
   void SetFramesAtOtherDpisKnown(bool known) { framesAtOtherDpisKnown_ = known; }
   bool FramesAtOtherDpisKnown() const { return framesAtOtherDpisKnown_; }
+  // The work areas of the monitors, the first one the primary (to begin with the whole
+  // screen); WorkAreaAt gives the one that holds the point, else the primary.
+  void SetWorkAreas(std::vector<TBounds> workAreas) { workAreas_ = std::move(workAreas); }
   // The form's window moved to a monitor of this DPI, and the system suggests these bounds.
   void MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds& suggested);
   // An action for a later turn of the message loop (Run, ShowModal). With nothing posted,
@@ -141,6 +144,7 @@ class MemoryBackend : public Backend {
   void DestroyIcon(sys::Hicon icon) override;
   TSize MeasureText(const TFontData& font, const std::string& text) override;
   TSize ScreenSize() override { return {1024, 768}; }
+  TBounds WorkAreaAt(int x, int y) override;
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
 
@@ -165,6 +169,7 @@ class MemoryBackend : public Backend {
   bool choicePending_ = false;
   bool chosen_ = false;
   int pixelsPerInch_ = 96;
+  std::vector<TBounds> workAreas_{{0, 0, 1024, 768}};
   bool framesAtOtherDpisKnown_ = true;
   sys::Hwnd nextHandle_ = 0x10000;
   sys::Hicon nextIcon_ = 0x20000;

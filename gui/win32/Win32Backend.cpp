@@ -136,6 +136,17 @@ TSize Win32Backend::MeasureText(const TFontData& font, const std::string& text) 
 
 TSize Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
+TBounds Win32Backend::WorkAreaAt(int x, int y) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &info)) {
+    const TSize screen = ScreenSize();
+    return {0, 0, screen.Width, screen.Height};
+  }
+  const RECT& work = info.rcWork;
+  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 // A hidden top-level window, so that broadcasts such as WM_ACTIVATEAPP reach it too.
 sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {
   HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, UtilityWindowClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,

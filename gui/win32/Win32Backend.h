@@ -33,6 +33,7 @@ class Win32Backend : public Backend {
   void DestroyIcon(sys::Hicon icon) override;
   TSize MeasureText(const TFontData& font, const std::string& text) override;
   TSize ScreenSize() override;
+  TBounds WorkAreaAt(int x, int y) override;
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
 

@@ -1,13 +1,14 @@
 // Layouts at other DPIs: the rounding of a length, edges that keep touching controls
-// touching, fonts that keep their points, and forms that bring their place, client area,
+// touching, fonts that keep their points, forms that bring their place, client area,
 // controls, anchors and width lock to their monitor's DPI when first shown and when they
-// move to a monitor of another DPI.
+// move to a monitor of another DPI, and a scaled place kept inside the monitor's work area.
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gui/Application.h"
 #include "gui/Button.h"
@@ -95,7 +96,9 @@ std::string DpiName(const ::testing::TestParamInfo<ScaledRow>& param) {
 
 class ScaledForm : public ::testing::TestWithParam<ScaledRow> {
  protected:
+  // On a screen where the layout fits at every DPI, so that it keeps its scaled place.
   void Build() {
+    memory_.SetWorkAreas({{0, 0, 3840, 2160}});
     form_ = std::make_unique<TForm>(nullptr);
     form_->SetBounds(389, 125, 444, 486);
     form_->SetOnCanResize([this](TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
@@ -192,6 +195,44 @@ TEST(ScaledFormAt96, KeepsEverySizeAndPlaceAsGiven) {
   EXPECT_EQ(app.Backend().Native(form).bounds, (TBounds{389, 125, 444, 486}));
   EXPECT_EQ(app.Backend().Native(button).bounds, (TBounds{8, 431, 75, 25}));
   EXPECT_EQ(app.Backend().Native(button).font.Height, -11);
+}
+
+// The main window's designed place and size on screens whose taskbar, scaled with the DPI,
+// takes the bottom of the work area.
+struct PlacedRow {
+  const char* screen;
+  int dpi;
+  std::vector<TBounds> workAreas;
+  TBounds expected;
+};
+
+const PlacedRow kPlaces[] = {
+    {"1366 x 768, fits at 96", 96, {{0, 0, 1366, 728}}, {389, 125, 444, 486}},
+    {"1920 x 1080 at 144, fits", 144, {{0, 0, 1920, 1008}}, {584, 188, 666, 730}},
+    {"1920 x 1080 at 192, bottom under the taskbar", 192, {{0, 0, 1920, 984}}, {778, 12, 888, 972}},
+    {"1366 x 768 at 120, buttons under the taskbar", 120, {{0, 0, 1366, 718}}, {486, 110, 555, 608}},
+    {"1280 x 1024 at 192, right and bottom edges off the screen", 192, {{0, 0, 1280, 1024}}, {392, 52, 888, 972}},
+    {"the place on the second of two monitors, which is lower than the window", 144,
+     {{-1280, 0, 1280, 984}, {0, 0, 1366, 718}}, {584, 0, 666, 718}},
+};
+
+TEST(PlacedForm, KeepsItsScaledPlaceWhereItFitsTheWorkAreaAndMovesJustEnoughWhereNot) {
+  for (const PlacedRow& row : kPlaces) {
+    MemoryApplication app;
+    app.Backend().SetPixelsPerInch(row.dpi);
+    app.Backend().SetWorkAreas(row.workAreas);
+    TForm form(nullptr);
+    form.SetBounds(389, 125, 444, 486);
+    form.SetOnCanResize([&](TComponent*, int& width, int&, bool&) { width = form.ScaleValue(444); });
+    form.Show();
+    EXPECT_EQ(app.Backend().Native(form).bounds, row.expected) << row.screen;
+  }
+}
+
+TEST(FitIntoWorkArea, MovesAWindowThatStartsLeftOfOrAboveTheWorkAreaIntoIt) {
+  EXPECT_EQ(FitIntoWorkArea({-50, -20, 444, 486}, {0, 0, 1024, 728}), (TBounds{0, 0, 444, 486}));
+  EXPECT_EQ(FitIntoWorkArea({100, 100, 1200, 486}, {0, 0, 1024, 728}), (TBounds{0, 100, 1200, 486}))
+      << "wider than the work area: its left edge, with the title bar, stays on the screen";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The real program on a screen of more than 96 pixels per inch (CTest runs it at several):
 // its window, every control and the About dialog scaled from the layout's 96 pixels per
-// inch, the bottom row inside the client area and within reach, and the width lock at the
-// scaled width. The expected places come from the system's own MulDiv on the designed edges.
+// inch, the window inside the screen's work area, the bottom row inside the client area and
+// within reach, and the width lock at the scaled width. The expected places come from the
+// system's own MulDiv on the designed edges.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -79,6 +80,13 @@ HWND Find(HWND window, const DesignedControl& control) {
   return control.nth < static_cast<int>(found.size()) ? found[static_cast<size_t>(control.nth)] : nullptr;
 }
 
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
 class ScaledLayoutWineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -96,8 +104,12 @@ TEST_F(ScaledLayoutWineTest, WindowAndEveryControlStandWhereTheLayoutPutsThemAtT
   RECT client;
   GetClientRect(window_, &client);
   std::printf("main window: outer %s, client %ld x %ld\n", Text(outer).c_str(), client.right, client.bottom);
-  EXPECT_EQ(outer.left, Scaled(389));
-  EXPECT_EQ(outer.top, Scaled(125));
+  // The designed place where the window fits the work area (at 192 on this 1280 x 1024
+  // screen it does not), else moved just enough.
+  const RECT work = WorkAreaOf(window_);
+  const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
+  EXPECT_EQ(outer.left, std::max(work.left, std::min<LONG>(Scaled(389), work.right - width)));
+  EXPECT_EQ(outer.top, std::max(work.top, std::min<LONG>(Scaled(125), work.bottom - height)));
   EXPECT_EQ(outer.right - outer.left, Scaled(444)) << "the width lock";
   EXPECT_EQ(client.bottom, Scaled(459));
 
@@ -110,6 +122,19 @@ TEST_F(ScaledLayoutWineTest, WindowAndEveryControlStandWhereTheLayoutPutsThemAtT
     EXPECT_EQ(Text(rect), Text(expected)) << designed.name;
     EXPECT_LE(rect.bottom, client.bottom) << designed.name << " is cut off by the bottom edge";
   }
+}
+
+TEST_F(ScaledLayoutWineTest, TheWholeWindowOpensInsideTheWorkArea) {
+  const RECT outer = OuterRect(window_);
+  const RECT work = WorkAreaOf(window_);
+  std::printf("work area %s\n", Text(work).c_str());
+  EXPECT_GE(outer.left, work.left);
+  EXPECT_GE(outer.top, work.top);
+  EXPECT_LE(outer.right, work.right);
+  EXPECT_LE(outer.bottom, work.bottom);
+  for (const char* caption : {"Save", "First Task", "Last Task", "About"})
+    EXPECT_TRUE(WaitFor([&] { return TarmelonWindow::Reachable(tarmelon_.Button(caption)); }))
+        << caption << " cannot be clicked where the window opens";
 }
 
 // With the window moved to the screen's corner, so that even its scaled height fits.
