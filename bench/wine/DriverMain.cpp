@@ -10,48 +10,19 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "tests/wine/support/WindowSearch.h"
 
-constexpr const char* MainCaption = "Tarmelon, Brantic srl";
+namespace {
 
 [[noreturn]] void Fail(const char* why) {
   std::fprintf(stderr, "bench_driver: %s\n", why);
   std::exit(1);
 }
 
-struct Search {
-  DWORD processId;
-  const char* caption;
-  const char* className;
-  HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM context) {
-  auto* search = reinterpret_cast<Search*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char text[64] = {}, cls[64] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  GetClassNameA(window, cls, sizeof(cls));
-  if (owner == search->processId && std::string(text) == search->caption &&
-      (!search->className || lstrcmpiA(cls, search->className) == 0)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND FindMainWindow(DWORD processId) {
-  Search search{processId, MainCaption, nullptr, nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found && IsWindowVisible(search.found) ? search.found : nullptr;
-}
-
-HWND FindButton(HWND main, DWORD processId, const char* caption) {
-  Search search{processId, caption, "Button", nullptr};
-  EnumChildWindows(main, MatchWindow, reinterpret_cast<LPARAM>(&search));
-  if (!search.found) Fail("a button is missing");
-  return search.found;
+HWND FindButton(HWND main, const char* caption) {
+  HWND button = winetest::ChildAt(main, "Button", -1, caption);
+  if (!button) Fail("a button is missing");
+  return button;
 }
 
 // Lets the program paint what the last build made before the next click.
@@ -83,10 +54,10 @@ int main(int argc, char** argv) {
     Fail("cannot start Tarmelon");
   WaitForInputIdle(program.hProcess, 30000);
   HWND main = nullptr;
-  for (int tries = 0; tries < 600 && !(main = FindMainWindow(program.dwProcessId)); ++tries) Sleep(100);
+  for (int tries = 0; tries < 600 && !(main = winetest::FindTopLevel(program.dwProcessId, winetest::MainCaption)); ++tries) Sleep(100);
   if (!main) Fail("no main window within 60 s");
-  HWND firstTask = FindButton(main, program.dwProcessId, "First Task");
-  HWND lastTask = FindButton(main, program.dwProcessId, "Last Task");
+  HWND firstTask = FindButton(main, "First Task");
+  HWND lastTask = FindButton(main, "Last Task");
   Settle(main);
 
   for (int build = 0; build <= rebuilds; ++build) {
