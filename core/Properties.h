@@ -72,6 +72,11 @@ struct ReadContext {
   ComponentLookup findComponent;
 };
 
+// A published property as its class declares it, once: how a stored setting is applied, and
+// how its value reads and the stored default it declares. The program only applies settings;
+// the value and the default are kept with the declaration all the same, so that what a class
+// declares can be read off its own table (the tests do, through StoredSettingsOf in
+// tests/unit/support) instead of a copy that could drift from it.
 struct PropertyInfo {
   std::string name;
   std::function<void(TComponent&, const StoredValue&, const ReadContext&)> write;

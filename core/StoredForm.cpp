@@ -100,15 +100,4 @@ void RegisterComponentClass(const std::string& className, ComponentFactory facto
 
 void ReadComponent(TComponent& root, const StoredComponent& stored) { FormReader(root).Read(stored); }
 
-std::vector<StoredProperty> StoredSettingsOf(const TComponent& component) {
-  std::vector<StoredProperty> settings;
-  for (const PropertyInfo& info : component.Properties().Declared()) {
-    if (!info.read) continue;
-    std::optional<StoredValue> value = info.read(component);
-    if (!value || (info.storedDefault && *value == *info.storedDefault)) continue;
-    settings.push_back({info.name, std::move(*value)});
-  }
-  return settings;
-}
-
 }  // namespace gui

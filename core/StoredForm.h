@@ -37,9 +37,6 @@ void RegisterComponentClass(const std::string& className) {
 // every child in creation order and on root last.
 void ReadComponent(TComponent& root, const StoredComponent& stored);
 
-// The settings that storing the component would keep: declared order, defaults left out.
-std::vector<StoredProperty> StoredSettingsOf(const TComponent& component);
-
 // The owned component of that name and class, for a form binding its fields after reading.
 template <class Component>
 Component& FindOwned(const TComponent& owner, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "gui/Icon.h"
 #include "gui/memory/MemoryBackend.h"
 #include "system/scripted/ScriptedSystem.h"
+#include "tests/unit/support/StoredSettings.h"
 
 namespace {
 

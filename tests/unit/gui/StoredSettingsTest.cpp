@@ -12,6 +12,7 @@
 #include "gui/Form.h"
 #include "gui/Memo.h"
 #include "gui/memory/MemoryBackend.h"
+#include "tests/unit/support/StoredSettings.h"
 
 namespace gui {
 namespace {

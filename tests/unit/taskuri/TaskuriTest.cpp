@@ -9,6 +9,7 @@
 #include "components/Taskuri/Taskuri.h"
 #include "core/StoredForm.h"
 #include "system/scripted/ScriptedSystem.h"
+#include "tests/unit/support/StoredSettings.h"
 
 namespace {
 

@@ -1,0 +1,25 @@
+// What storing a component would keep of its settings: the other half of the stored form,
+// which the program never writes. Tests read it to see each class's declared stored defaults.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/StoredForm.h"
+
+namespace gui {
+
+// The settings in declared order, each left out while it holds its stored default.
+inline std::vector<StoredProperty> StoredSettingsOf(const TComponent& component) {
+  std::vector<StoredProperty> settings;
+  for (const PropertyInfo& info : component.Properties().Declared()) {
+    if (!info.read) continue;
+    std::optional<StoredValue> value = info.read(component);
+    if (!value || (info.storedDefault && *value == *info.storedDefault)) continue;
+    settings.push_back({info.name, std::move(*value)});
+  }
+  return settings;
+}
+
+}  // namespace gui
