@@ -7,12 +7,12 @@
 namespace {
 
 // The maker's details until a host stores its own; they lead nowhere real.
-constexpr const char* kMakerTaraOras = "Exampleland, Example City";
-constexpr const char* kMakerAdresa = "1 Example Street";
-constexpr const char* kMakerTelefon = "+00 000 000 000, +00 000 000 001";
-constexpr const char* kMakerEMail = "office@example.invalid";
-constexpr const char* kMakerWeb = "www.example.invalid";
-constexpr const char* kMakerCopyright = "Copyright (c) Brantic srl";
+constexpr const char* MakerTaraOras = "Exampleland, Example City";
+constexpr const char* MakerAdresa = "1 Example Street";
+constexpr const char* MakerTelefon = "+00 000 000 000, +00 000 000 001";
+constexpr const char* MakerEMail = "office@example.invalid";
+constexpr const char* MakerWeb = "www.example.invalid";
+constexpr const char* MakerCopyright = "Copyright (c) Brantic srl";
 
 // The stream and the icon are objects the component owns; a stored form cannot set them.
 gui::PropertyInfo OwnedObject(std::string name) {
@@ -57,13 +57,13 @@ gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
 
 TAboutComp::TAboutComp(gui::TComponent* AOwner)
     : gui::TComponent(AOwner),
-      TaraOras_(kMakerTaraOras),
-      Adresa_(kMakerAdresa),
-      Telefon_(kMakerTelefon),
-      EMail_(kMakerEMail),
-      Web_(kMakerWeb),
+      TaraOras_(MakerTaraOras),
+      Adresa_(MakerAdresa),
+      Telefon_(MakerTelefon),
+      EMail_(MakerEMail),
+      Web_(MakerWeb),
       Version_("1.0"),
-      Copyright_(kMakerCopyright),
+      Copyright_(MakerCopyright),
       tray_(*this, windows_, shell_),
       guard_(*this, windows_, atoms_),
       scrambler_(files_) {}

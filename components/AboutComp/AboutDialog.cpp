@@ -14,10 +14,10 @@ namespace {
 
 using gui::TColor;
 
-constexpr TColor kLogoFrameColour = gui::Rgb(1, 102, 254);
-constexpr TColor kDotB = gui::clBlue;
-constexpr TColor kDotL = gui::Rgb(0, 128, 255);
-constexpr int kDotSize = 5;
+constexpr TColor LogoFrameColour = gui::Rgb(1, 102, 254);
+constexpr TColor DotB = gui::clBlue;
+constexpr TColor DotL = gui::Rgb(0, 128, 255);
+constexpr int DotSize = 5;
 
 struct Rect {
   int left;
@@ -27,7 +27,7 @@ struct Rect {
 };
 
 // The three silver bands behind everything; they overshoot the panel, which clips them.
-constexpr Rect kBands[] = {{0, 0, 266, 127}, {0, 127, 266, 68}, {0, 195, 266, 65}};
+constexpr Rect Bands[] = {{0, 0, 266, 127}, {0, 127, 266, 68}, {0, 195, 266, 65}};
 
 struct Dot {
   int left;
@@ -37,10 +37,10 @@ struct Dot {
 
 // The logo's 4 x 4 dots, in the spiral order they are laid: from the bottom right corner up,
 // along the top, down the left side and inwards.
-constexpr Dot kDots[] = {
-    {29, 29, kDotB}, {29, 22, kDotL}, {29, 15, kDotL}, {29, 8, kDotL},  {22, 8, kDotL},  {15, 8, kDotL},
-    {8, 8, kDotB},   {8, 15, kDotB},  {8, 22, kDotB},  {8, 29, kDotL},  {15, 29, kDotB}, {22, 29, kDotB},
-    {22, 22, kDotB}, {15, 22, kDotL}, {15, 15, kDotB}, {22, 15, kDotL},
+constexpr Dot Dots[] = {
+    {29, 29, DotB}, {29, 22, DotL}, {29, 15, DotL}, {29, 8, DotL},  {22, 8, DotL},  {15, 8, DotL},
+    {8, 8, DotB},   {8, 15, DotB},  {8, 22, DotB},  {8, 29, DotL},  {15, 29, DotB}, {22, 29, DotB},
+    {22, 22, DotB}, {15, 22, DotL}, {15, 15, DotB}, {22, 15, DotL},
 };
 
 struct InformationLine {
@@ -50,7 +50,7 @@ struct InformationLine {
 };
 
 // A step of 22 rather than 16 sets the product lines apart from the maker's contact lines.
-const InformationLine kInformation[] = {
+const InformationLine Information[] = {
     {44, "", &TAboutComp::TaraOras},
     {60, "", &TAboutComp::Adresa},
     {76, "Tel/Fax : ", &TAboutComp::Telefon},
@@ -107,14 +107,14 @@ gui::TShape& AddShape(gui::TPanel& panel, gui::TShapeType type, const Rect& rect
 }
 
 void AddLogo(gui::TPanel& panel) {
-  for (const Rect& band : kBands) {
+  for (const Rect& band : Bands) {
     gui::TShape& shape = AddShape(panel, gui::stRectangle, band, gui::clSilver);
     shape.Pen().SetStyle(gui::psClear);
     shape.SetParent(&panel);
   }
-  AddShape(panel, gui::stRectangle, {6, 6, 31, 30}, kLogoFrameColour).SetParent(&panel);
-  for (const Dot& dot : kDots) {
-    gui::TShape& shape = AddShape(panel, gui::stCircle, {dot.left, dot.top, kDotSize, kDotSize}, dot.colour);
+  AddShape(panel, gui::stRectangle, {6, 6, 31, 30}, LogoFrameColour).SetParent(&panel);
+  for (const Dot& dot : Dots) {
+    gui::TShape& shape = AddShape(panel, gui::stCircle, {dot.left, dot.top, DotSize, DotSize}, dot.colour);
     shape.Pen().SetColor(gui::clNavy);
     shape.SetParent(&panel);
   }
@@ -130,7 +130,7 @@ void FinishLabel(gui::TLabel& label, std::string text, gui::TPanel& panel) {
 }
 
 void AddInformation(const TAboutComp& comp, gui::TPanel& panel) {
-  for (const InformationLine& line : kInformation) {
+  for (const InformationLine& line : Information) {
     auto* label = new gui::TLabel(panel.Owner());
     label->SetLeft(8);
     label->SetTop(line.top);

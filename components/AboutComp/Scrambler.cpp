@@ -7,7 +7,7 @@ namespace scrambler {
 namespace {
 
 // Three self-inverse permutations without fixed points that agree with each other on no byte.
-constexpr std::array<SubstitutionTable, 3> kTables = {{
+constexpr std::array<SubstitutionTable, 3> Tables = {{
     // first table
     {{
         0x41, 0x43, 0x90, 0x20, 0x4F, 0x4E, 0xF0, 0xAE, 0xFD, 0x73, 0x45, 0x84, 0x3D, 0xFB, 0x2D, 0xFA,
@@ -72,10 +72,10 @@ constexpr SubstitutionTable IdentityTable() {
   for (unsigned b = 0; b < table.size(); ++b) table[b] = static_cast<std::uint8_t>(b);
   return table;
 }
-constexpr SubstitutionTable kIdentity = IdentityTable();
+constexpr SubstitutionTable Identity = IdentityTable();
 
 // After the first round the running offset starts again from here, not from 1.
-constexpr std::uint16_t kOffsetRestart = 10;
+constexpr std::uint16_t OffsetRestart = 10;
 
 struct KeyRule {
   TCheiaCriptare key;
@@ -87,22 +87,22 @@ struct KeyRule {
 
 // Cript is table[b] + offset and Decript table[b - offset], so sapte's shift by one is the
 // identity table with a fixed offset of 1.
-constexpr KeyRule kKeys[] = {
-    {TCheiaCriptare::unu, 0x0111, &kTables[0], 20, 0},
-    {TCheiaCriptare::doi, 0x0222, &kTables[1], 15, 0},
-    {TCheiaCriptare::trei, 0x0333, &kTables[2], 25, 0},
-    {TCheiaCriptare::patru, 0x0444, &kTables[0], 0, 0},
-    {TCheiaCriptare::cinci, 0x0555, &kTables[1], 0, 0},
-    {TCheiaCriptare::sase, 0x0666, &kTables[2], 0, 0},
-    {TCheiaCriptare::sapte, 0x0777, &kIdentity, 0, 1},
+constexpr KeyRule Keys[] = {
+    {TCheiaCriptare::unu, 0x0111, &Tables[0], 20, 0},
+    {TCheiaCriptare::doi, 0x0222, &Tables[1], 15, 0},
+    {TCheiaCriptare::trei, 0x0333, &Tables[2], 25, 0},
+    {TCheiaCriptare::patru, 0x0444, &Tables[0], 0, 0},
+    {TCheiaCriptare::cinci, 0x0555, &Tables[1], 0, 0},
+    {TCheiaCriptare::sase, 0x0666, &Tables[2], 0, 0},
+    {TCheiaCriptare::sapte, 0x0777, &Identity, 0, 1},
 };
-constexpr std::int32_t kNoKeyCode = 0;
-constexpr KeyRule kNoKey = {TCheiaCriptare::unu, kNoKeyCode, &kIdentity, 0, 0};
+constexpr std::int32_t NoKeyCode = 0;
+constexpr KeyRule NoKey = {TCheiaCriptare::unu, NoKeyCode, &Identity, 0, 0};
 
 const KeyRule& RuleOf(std::int32_t code) {
-  for (const KeyRule& rule : kKeys)
+  for (const KeyRule& rule : Keys)
     if (rule.code == code) return rule;
-  return kNoKey;
+  return NoKey;
 }
 
 class RunningOffset {
@@ -112,7 +112,7 @@ class RunningOffset {
   std::uint8_t Next() {
     if (modulus_ == 0) return fixed_;
     k_ = static_cast<std::uint16_t>((k_ + 1) % modulus_);
-    if (k_ == 0) k_ = kOffsetRestart;
+    if (k_ == 0) k_ = OffsetRestart;
     return static_cast<std::uint8_t>(k_);
   }
 
@@ -129,12 +129,12 @@ std::uint8_t Step(const SubstitutionTable& table, std::uint8_t b, std::uint8_t k
 
 }  // namespace
 
-const std::array<SubstitutionTable, 3>& SubstitutionTables() { return kTables; }
+const std::array<SubstitutionTable, 3>& SubstitutionTables() { return Tables; }
 
 std::int32_t KeyCodeOf(TCheiaCriptare key) {
-  for (const KeyRule& rule : kKeys)
+  for (const KeyRule& rule : Keys)
     if (rule.key == key) return rule.code;
-  return kNoKeyCode;
+  return NoKeyCode;
 }
 
 Work WorkOn(gui::TMemoryStream& stream, std::int32_t keyCode) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::uint8_t kToString = 1;
-constexpr std::uint8_t kToFile = 2;
+constexpr std::uint8_t ToString = 1;
+constexpr std::uint8_t ToFile = 2;
 
 }  // namespace
 
@@ -27,11 +27,11 @@ void TextScrambler::Decript(std::uint8_t input, std::uint8_t output) {
 
 void TextScrambler::Run(std::uint8_t input, std::uint8_t output, scrambler::Direction direction) {
   using From = void (TextScrambler::*)(std::uint8_t, std::int32_t, scrambler::Direction);
-  static constexpr From kInputs[] = {&TextScrambler::FromStream, &TextScrambler::FromText,
-                                     &TextScrambler::FromFile};
+  static constexpr From Inputs[] = {&TextScrambler::FromStream, &TextScrambler::FromText,
+                                    &TextScrambler::FromFile};
   const std::int32_t keyCode = scrambler::KeyCodeOf(key_);
-  if (input >= std::size(kInputs)) return;
-  const From from = kInputs[input];
+  if (input >= std::size(Inputs)) return;
+  const From from = Inputs[input];
   (this->*from)(output, keyCode, direction);
 }
 
@@ -47,7 +47,7 @@ void TextScrambler::FromText(std::uint8_t output, std::int32_t keyCode, scramble
   stream.Clear();
   stream.Write(text_.data(), static_cast<std::int64_t>(text_.size()));
   PassAndSave(output, keyCode, direction);
-  if (output != kToString) return;
+  if (output != ToString) return;
   text_.assign(static_cast<std::size_t>(stream.Size()), '\0');
   stream.Read(text_.data(), static_cast<std::int64_t>(text_.size()));
   stream.SetPosition(0);
@@ -68,7 +68,7 @@ void TextScrambler::PassAndSave(std::uint8_t output, std::int32_t keyCode, scram
   // The stream saves through the system: the file is replaced only once every byte of the
   // result is written beside it, so a failed save, an in-place rewrite of the source file
   // included, leaves the file as it was.
-  if (output == kToFile && !fileName_.empty()) {
+  if (output == ToFile && !fileName_.empty()) {
     stream.SaveToFile(fileName_);
     stream.SetPosition(0);
   }

@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr std::int32_t kFieldSize = sys::WindowTextSize;
+constexpr std::int32_t FieldSize = sys::WindowTextSize;
 
 // A hung window answers nothing; 50 ms is all a snapshot waits for one.
-constexpr std::uint32_t kProbeTimeout = 50;
-constexpr std::string_view kDialogClass = "#32770";
-constexpr char kAppWindowMarker[] = "ok";
+constexpr std::uint32_t ProbeTimeout = 50;
+constexpr std::string_view DialogClass = "#32770";
+constexpr char AppWindowMarker[] = "ok";
 
 using Context = TTaskuri::EnumContext;
 
@@ -25,8 +25,8 @@ void RecordAppWindow(sys::IWindowManager& windows, sys::Hwnd window, Context& co
   const bool minimised = windows.IsIconic(window) != 0;
   if (minimised) windows.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
   auto record = std::make_unique<FereastraCurenta>();
-  std::memcpy(record->ClassName, kAppWindowMarker, sizeof kAppWindowMarker);
-  windows.GetWindowTextA(window, record->Text, kFieldSize);
+  std::memcpy(record->ClassName, AppWindowMarker, sizeof AppWindowMarker);
+  windows.GetWindowTextA(window, record->Text, FieldSize);
   const bool active = context.found == 0 && windows.GetForegroundWindow() == window && !minimised;
   record->Foreground = active ? 1 : 0;
   record->Icon = windows.GetClassLongA(window, sys::GclHIcon);
@@ -41,13 +41,13 @@ void RecordAppWindow(sys::IWindowManager& windows, sys::Hwnd window, Context& co
 // application windows.
 void RecordDialog(sys::IWindowManager& windows, sys::Hwnd window, bool visible, Context& context) {
   if (!visible || windows.IsIconic(window)) return;
-  char className[kFieldSize] = {};
-  if (!windows.GetClassNameA(window, className, kFieldSize)) return;
-  if (std::string_view(className, strnlen(className, sizeof className)).find(kDialogClass) == std::string_view::npos)
+  char className[FieldSize] = {};
+  if (!windows.GetClassNameA(window, className, FieldSize)) return;
+  if (std::string_view(className, strnlen(className, sizeof className)).find(DialogClass) == std::string_view::npos)
     return;
   auto record = std::make_unique<FereastraCurenta>();
   std::memcpy(record->ClassName, className, sizeof className);
-  windows.GetWindowTextA(window, record->Text, kFieldSize);
+  windows.GetWindowTextA(window, record->Text, FieldSize);
   record->Handle = window;
   record->Proces = context.process;
   context.list->push_back(std::move(record));
@@ -103,7 +103,7 @@ sys::Bool TTaskuri::EnumFerestre(sys::Hwnd window, std::intptr_t context) noexce
   Context& enumeration = *reinterpret_cast<Context*>(context);
   sys::IWindowManager& windows = *enumeration.windows;
   std::uintptr_t answer = 0;
-  if (!windows.SendMessageTimeoutA(window, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, kProbeTimeout, &answer))
+  if (!windows.SendMessageTimeoutA(window, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, ProbeTimeout, &answer))
     return 1;
   // All three are asked of every window.
   const bool visible = windows.IsWindowVisible(window) != 0;

@@ -7,7 +7,7 @@
 namespace sys {
 namespace {
 
-constexpr Atom kNoAtom = 0;
+constexpr Atom NoAtom = 0;
 
 }  // namespace
 
@@ -17,14 +17,14 @@ int ScriptedSystem::AtomReferences(const std::string& name) const {
 }
 
 Atom ScriptedSystem::GlobalFindAtomA(const char* name) {
-  if (Enter(__func__, std::nullopt, name)) return kNoAtom;
+  if (Enter(__func__, std::nullopt, name)) return NoAtom;
   const auto found = atoms_.find(scripted::Folded(name));
-  return found == atoms_.end() ? kNoAtom : found->second.atom;
+  return found == atoms_.end() ? NoAtom : found->second.atom;
 }
 
 Atom ScriptedSystem::GlobalAddAtomA(const char* name) {
-  if (Enter(__func__, std::nullopt, name)) return kNoAtom;
-  const auto [entry, added] = atoms_.try_emplace(scripted::Folded(name), AtomEntry{kNoAtom, 0});
+  if (Enter(__func__, std::nullopt, name)) return NoAtom;
+  const auto [entry, added] = atoms_.try_emplace(scripted::Folded(name), AtomEntry{NoAtom, 0});
   if (added) entry->second.atom = ++lastAtom_;
   ++entry->second.references;
   return entry->second.atom;
@@ -40,7 +40,7 @@ Atom ScriptedSystem::GlobalDeleteAtom(Atom atom) {
     return atom;
   }
   if (--found->second.references == 0) atoms_.erase(found);
-  return kNoAtom;
+  return NoAtom;
 }
 
 }  // namespace sys

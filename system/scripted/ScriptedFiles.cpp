@@ -8,13 +8,13 @@
 namespace sys {
 namespace {
 
-constexpr std::uint32_t kFileShareWrite = 0x00000002u;
+constexpr std::uint32_t FileShareWrite = 0x00000002u;
 
 struct ErrorText {
   std::uint32_t code;
   const char* text;
 };
-constexpr ErrorText kErrorTexts[] = {
+constexpr ErrorText ErrorTexts[] = {
     {ErrorFileNotFound, "The system cannot find the file specified.\r\n"},
     {ErrorAccessDenied, "Access is denied.\r\n"},
     {ErrorSharingViolation, "The process cannot access the file because it is being used by another process.\r\n"},
@@ -25,7 +25,7 @@ constexpr ErrorText kErrorTexts[] = {
 // Two openers conflict when either one's access is not in the other one's share mode.
 bool Excludes(std::uint32_t access, std::uint32_t otherShare) {
   return ((access & GenericRead) && !(otherShare & FileShareRead)) ||
-         ((access & GenericWrite) && !(otherShare & kFileShareWrite));
+         ((access & GenericWrite) && !(otherShare & FileShareWrite));
 }
 
 }  // namespace
@@ -157,9 +157,9 @@ std::uint32_t ScriptedSystem::GetFileAttributesA(const char* name) {
 
 std::uint32_t ScriptedSystem::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
   if (Enter(__func__, messageId, messageId, size)) return 0;
-  const auto known = std::find_if(std::begin(kErrorTexts), std::end(kErrorTexts),
+  const auto known = std::find_if(std::begin(ErrorTexts), std::end(ErrorTexts),
                                   [messageId](const ErrorText& entry) { return entry.code == messageId; });
-  if (known == std::end(kErrorTexts)) return Failed(ErrorMessageNotFound);
+  if (known == std::end(ErrorTexts)) return Failed(ErrorMessageNotFound);
   const std::size_t length = std::strlen(known->text);
   if (!buffer || length + 1 > size) return Failed(ErrorInsufficientBuffer);
   std::memcpy(buffer, known->text, length + 1);

@@ -7,7 +7,7 @@
 namespace sys {
 namespace {
 
-constexpr std::uint32_t kProcessQueryInformation = 0x0400;
+constexpr std::uint32_t ProcessQueryInformation = 0x0400;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, F
   if (Enter(__func__, process, process)) return 0;
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
-  if (!(object->access & (ProcessQueryLimitedInformation | kProcessQueryInformation)))
+  if (!(object->access & (ProcessQueryLimitedInformation | ProcessQueryInformation)))
     return Failed(ErrorAccessDenied);
   if (!creation || !exit || !kernel || !user) return Failed(ErrorInvalidParameter);
   const ScriptedProcess& found = processes_.at(*object->process);

@@ -14,7 +14,7 @@ struct Call {
   const char* name;
   std::optional<std::uint32_t> failure;
 };
-const Call kCalls[] = {
+const Call Calls[] = {
     {"CloseHandle", ErrorInvalidHandle},
     {"GetLastError", std::nullopt},
     {"FormatMessageA", ErrorMessageNotFound},
@@ -58,8 +58,8 @@ const Call kCalls[] = {
 
 const Call* FindCall(std::string_view name) {
   const auto found =
-      std::find_if(std::begin(kCalls), std::end(kCalls), [&](const Call& call) { return name == call.name; });
-  return found == std::end(kCalls) ? nullptr : found;
+      std::find_if(std::begin(Calls), std::end(Calls), [&](const Call& call) { return name == call.name; });
+  return found == std::end(Calls) ? nullptr : found;
 }
 
 }  // namespace

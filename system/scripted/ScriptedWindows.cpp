@@ -7,8 +7,8 @@
 namespace sys {
 namespace {
 
-constexpr std::uint32_t kSwpNoZOrder = 0x0004;
-constexpr Hwnd kHwndTop = 0;
+constexpr std::uint32_t SwpNoZOrder = 0x0004;
+constexpr Hwnd HwndTop = 0;
 
 // What a show command leaves: whether the window is visible and whether it is minimised
 // (nothing: unchanged).
@@ -17,9 +17,9 @@ struct ShowEffect {
   bool visible;
   std::optional<bool> minimised;
 };
-constexpr ShowEffect kShowEffects[] = {
-    {SwHide, false, std::nullopt},        {SwShowNormal, true, false}, {SwMinimize, true, true},
-    {SwShowMinNoActive, true, true},      {SwShowNa, true, std::nullopt}, {SwRestore, true, false},
+constexpr ShowEffect ShowEffects[] = {
+    {SwHide, false, std::nullopt},   {SwShowNormal, true, false},    {SwMinimize, true, true},
+    {SwShowMinNoActive, true, true}, {SwShowNa, true, std::nullopt}, {SwRestore, true, false},
 };
 
 // Copies text as the Get…TextA calls do: at most size - 1 characters and a NUL.
@@ -56,7 +56,7 @@ void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
   const auto after = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
   if (insertAfter == HwndBottom)
     zOrder_.push_back(window);
-  else if (insertAfter == kHwndTop || after == zOrder_.end())
+  else if (insertAfter == HwndTop || after == zOrder_.end())
     zOrder_.push_front(window);
   else
     zOrder_.insert(after + 1, window);
@@ -158,7 +158,7 @@ Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
   ScriptedWindow* found = Find(window);
   if (!found) return 0;
   const bool wasVisible = found->visible;
-  for (const ShowEffect& effect : kShowEffects)
+  for (const ShowEffect& effect : ShowEffects)
     if (effect.command == command) {
       found->visible = effect.visible;
       found->minimised = effect.minimised.value_or(found->minimised);
@@ -170,14 +170,14 @@ Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x,
                                   std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
   if (Enter(__func__, window, window, insertAfter, x, y, cx, cy, flags)) return 0;
   if (!Find(window)) return 0;
-  if (!(flags & kSwpNoZOrder)) MoveInZOrder(window, insertAfter);
+  if (!(flags & SwpNoZOrder)) MoveInZOrder(window, insertAfter);
   return 1;
 }
 
 Bool ScriptedSystem::BringWindowToTop(Hwnd window) {
   if (Enter(__func__, window, window)) return 0;
   if (!Find(window)) return 0;
-  MoveInZOrder(window, kHwndTop);
+  MoveInZOrder(window, HwndTop);
   return 1;
 }
 

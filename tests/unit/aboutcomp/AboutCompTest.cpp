@@ -50,7 +50,7 @@ struct ConstructionValue {
 };
 
 TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
-  const ConstructionValue kValues[] = {
+  const ConstructionValue Values[] = {
       {"Product", std::string()},
       {"Version", std::string("1.0")},
       {"Comments", std::string()},
@@ -63,7 +63,7 @@ TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
       {"HideFromTaskBar", false},
   };
   TAboutComp comp(nullptr);
-  for (const ConstructionValue& row : kValues) EXPECT_EQ(Read(comp, row.property), row.value) << row.property;
+  for (const ConstructionValue& row : Values) EXPECT_EQ(Read(comp, row.property), row.value) << row.property;
   for (const char* maker : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Copyright"})
     EXPECT_FALSE(Read(comp, maker) == gui::StoredValue(std::string())) << maker;
   EXPECT_EQ(comp.StreamCript().Size(), 0);

@@ -22,8 +22,8 @@ namespace {
 using gui::TBounds;
 using gui::TColor;
 
-constexpr int kShapeCount = 20;
-constexpr int kTitle = kShapeCount;  // the title follows the shapes, the nine lines follow it
+constexpr int ShapeCount = 20;
+constexpr int Title = ShapeCount;  // the title follows the shapes, the nine lines follow it
 
 class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
  protected:
@@ -42,7 +42,7 @@ class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSys
       ASSERT_EQ(dialog.ControlCount(), 1);
       auto* panel = dynamic_cast<gui::TPanel*>(dialog.Controls(0));
       ASSERT_NE(panel, nullptr);
-      ASSERT_EQ(panel->ControlCount(), kShapeCount + 10);
+      ASSERT_EQ(panel->ControlCount(), ShapeCount + 10);
       looked = true;
       look(dialog, *panel);
     });
@@ -53,7 +53,7 @@ class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSys
   std::vector<std::string> LineTexts() {
     std::vector<std::string> texts;
     WhileOpen([&](gui::TForm&, gui::TPanel& panel) {
-      for (int i = kTitle + 1; i < panel.ControlCount(); ++i) texts.push_back(memory.Native(*panel.Controls(i)).caption);
+      for (int i = Title + 1; i < panel.ControlCount(); ++i) texts.push_back(memory.Native(*panel.Controls(i)).caption);
     });
     return texts;
   }
@@ -119,10 +119,10 @@ struct ShapeRow {
 };
 
 // The logo's dots by row (tops 8, 15, 22, 29) and column (lefts 8, 15, 22, 29).
-constexpr const char* kDotGrid[] = {"BLLL", "BBLL", "BLBL", "LBBB"};
+constexpr const char* DotGrid[] = {"BLLL", "BBLL", "BLBL", "LBBB"};
 // (left, top) of each dot in the order it is laid.
-constexpr int kSpiral[16][2] = {{29, 29}, {29, 22}, {29, 15}, {29, 8}, {22, 8}, {15, 8}, {8, 8},   {8, 15},
-                                {8, 22},  {8, 29},  {15, 29}, {22, 29}, {22, 22}, {15, 22}, {15, 15}, {22, 15}};
+constexpr int Spiral[16][2] = {{29, 29}, {29, 22}, {29, 15}, {29, 8}, {22, 8}, {15, 8}, {8, 8},   {8, 15},
+                               {8, 22},  {8, 29},  {15, 29}, {22, 29}, {22, 22}, {15, 22}, {15, 15}, {22, 15}};
 
 std::vector<ShapeRow> ExpectedShapes() {
   std::vector<ShapeRow> rows = {
@@ -131,8 +131,8 @@ std::vector<ShapeRow> ExpectedShapes() {
       {gui::stRectangle, {0, 195, 266, 65}, gui::clSilver, gui::clBlack, gui::psClear},
       {gui::stRectangle, {6, 6, 31, 30}, gui::Rgb(1, 102, 254), gui::clBlack, gui::psSolid},
   };
-  for (const auto& [left, top] : kSpiral) {
-    const char kind = kDotGrid[(top - 8) / 7][(left - 8) / 7];
+  for (const auto& [left, top] : Spiral) {
+    const char kind = DotGrid[(top - 8) / 7][(left - 8) / 7];
     rows.push_back({gui::stCircle, {left, top, 5, 5}, kind == 'B' ? gui::clBlue : gui::Rgb(0, 128, 255),
                     gui::clNavy, gui::psSolid});
   }
@@ -145,7 +145,7 @@ TEST_F(AboutDialogTest, PanelFillsTheClientAreaWithTheBandsAndTheLogoInDrawingOr
     EXPECT_EQ(memory.Native(panel).color, gui::clGray);
     EXPECT_EQ(memory.Native(panel).caption, "");
     const std::vector<ShapeRow> rows = ExpectedShapes();
-    for (int i = 0; i < kShapeCount; ++i) {
+    for (int i = 0; i < ShapeCount; ++i) {
       SCOPED_TRACE("shape " + std::to_string(i));
       auto* shape = dynamic_cast<gui::TShape*>(panel.Controls(i));
       ASSERT_NE(shape, nullptr);
@@ -170,11 +170,11 @@ struct LabelRow {
 };
 
 void ExpectLabels(gui::MemoryBackend& memory, gui::TPanel& panel, const std::vector<LabelRow>& rows) {
-  ASSERT_EQ(panel.ControlCount(), kTitle + static_cast<int>(rows.size()));
+  ASSERT_EQ(panel.ControlCount(), Title + static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
     const LabelRow& row = rows[i];
     SCOPED_TRACE("label at top " + std::to_string(row.top));
-    auto* label = dynamic_cast<gui::TLabel*>(panel.Controls(kTitle + static_cast<int>(i)));
+    auto* label = dynamic_cast<gui::TLabel*>(panel.Controls(Title + static_cast<int>(i)));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Owner(), panel.Owner());
     const gui::NativeControl& native = memory.Native(*label);
@@ -224,7 +224,7 @@ TEST_F(AboutDialogTest, TitleDoesNotDependOnThePreviousKeyAndStaysInTheScrambler
     comp->SetCheia(key);
     comp->SetStringCript("left over");
     WhileOpen([&](gui::TForm&, gui::TPanel& panel) {
-      EXPECT_EQ(memory.Native(*panel.Controls(kTitle)).caption, "Tarmelon");
+      EXPECT_EQ(memory.Native(*panel.Controls(Title)).caption, "Tarmelon");
     });
     EXPECT_EQ(comp->Cheia(), TCheiaCriptare::patru);
     EXPECT_EQ(comp->StringCript(), "Tarmelon");
@@ -245,11 +245,11 @@ TEST_F(AboutDialogTest, StoredTitleIsThePlainTitleScrambledWithPatru) {
 
 TEST_F(AboutDialogTest, EachCallBuildsAndFreesADialogOfItsOwnFromTheTextsOfItsStart) {
   const int hostComponents = host->ComponentCount();
-  const auto versionLine = [](gui::TPanel& panel) { return panel.Controls(kTitle + 7)->Caption(); };
+  const auto versionLine = [](gui::TPanel& panel) { return panel.Controls(Title + 7)->Caption(); };
   comp->SetVersion("1.0a");
   WhileOpen([&](gui::TForm& dialog, gui::TPanel& panel) {
     EXPECT_EQ(host->ComponentCount(), hostComponents + 1);
-    EXPECT_EQ(dialog.ComponentCount(), 1 + kShapeCount + 10);
+    EXPECT_EQ(dialog.ComponentCount(), 1 + ShapeCount + 10);
     comp->SetVersion("2.0");
     EXPECT_EQ(versionLine(panel), "Version : 1.0a");
   });
@@ -258,7 +258,7 @@ TEST_F(AboutDialogTest, EachCallBuildsAndFreesADialogOfItsOwnFromTheTextsOfItsSt
 
   WhileOpen([&](gui::TForm& dialog, gui::TPanel& panel) {
     EXPECT_EQ(host->ComponentCount(), hostComponents + 1);
-    EXPECT_EQ(dialog.ComponentCount(), 1 + kShapeCount + 10);
+    EXPECT_EQ(dialog.ComponentCount(), 1 + ShapeCount + 10);
     EXPECT_EQ(versionLine(panel), "Version : 2.0");
   });
   EXPECT_EQ(host->ComponentCount(), hostComponents);
@@ -277,12 +277,12 @@ TEST_F(AboutDialogTest, ComesToTheScreensDpiBeforeItShows) {
     EXPECT_EQ(native.bounds.Left, (screen.Width - native.bounds.Width) / 2);
     EXPECT_EQ(memory.Native(panel).bounds, (TBounds{0, 0, 398, 387}));
     EXPECT_EQ(memory.Native(*panel.Controls(3)).bounds, (TBounds{9, 9, 47, 45})) << "the logo frame";
-    EXPECT_EQ(memory.Native(*panel.Controls(kTitle)).font.Height, -48) << "Roman, 24 points";
-    const gui::NativeControl& firstLine = memory.Native(*panel.Controls(kTitle + 1));
+    EXPECT_EQ(memory.Native(*panel.Controls(Title)).font.Height, -48) << "Roman, 24 points";
+    const gui::NativeControl& firstLine = memory.Native(*panel.Controls(Title + 1));
     EXPECT_EQ(firstLine.font.Height, -20) << "Arial, 10 points";
     EXPECT_EQ(firstLine.bounds.Left, 12);
     EXPECT_EQ(firstLine.bounds.Top, 66);
-    EXPECT_EQ(memory.Native(*panel.Controls(kTitle + 6)).bounds.Top, 195) << "the Product line at 130";
+    EXPECT_EQ(memory.Native(*panel.Controls(Title + 6)).bounds.Top, 195) << "the Product line at 130";
   });
 }
 

@@ -42,9 +42,9 @@ class CriptTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
   TAboutComp comp{nullptr};
 };
 
-const std::string kText = "Tarmelon";
-const std::string kStreamBytes = std::string("str\0am", 6);
-const std::string kFileBytes = std::string("file\xFF\0bytes", 11);
+const std::string Text = "Tarmelon";
+const std::string InitialStream = std::string("str\0am", 6);
+const std::string InitialFile = std::string("file\xFF\0bytes", 11);
 
 // Each row: the selectors, and what the string, the stream and the file hold afterwards.
 struct SelectorCase {
@@ -56,24 +56,24 @@ struct SelectorCase {
 };
 
 TEST_F(CriptTest, EachSelectorPairTakesItsInputAndGivesItsOutput) {
-  const SelectorCase kCases[] = {
-      {0, 0, kText, Patru(kStreamBytes), kFileBytes},
-      {0, 1, kText, Patru(kStreamBytes), kFileBytes},
-      {0, 2, kText, Patru(kStreamBytes), Patru(kStreamBytes)},
-      {1, 0, kText, Patru(kText), kFileBytes},
-      {1, 1, Patru(kText), Patru(kText), kFileBytes},
-      {1, 2, kText, Patru(kText), Patru(kText)},
-      {1, 7, kText, Patru(kText), kFileBytes},
-      {2, 0, kText, Patru(kFileBytes), kFileBytes},
-      {2, 1, kText, Patru(kFileBytes), kFileBytes},
-      {2, 2, kText, Patru(kFileBytes), Patru(kFileBytes)},
+  const SelectorCase Cases[] = {
+      {0, 0, Text, Patru(InitialStream), InitialFile},
+      {0, 1, Text, Patru(InitialStream), InitialFile},
+      {0, 2, Text, Patru(InitialStream), Patru(InitialStream)},
+      {1, 0, Text, Patru(Text), InitialFile},
+      {1, 1, Patru(Text), Patru(Text), InitialFile},
+      {1, 2, Text, Patru(Text), Patru(Text)},
+      {1, 7, Text, Patru(Text), InitialFile},
+      {2, 0, Text, Patru(InitialFile), InitialFile},
+      {2, 1, Text, Patru(InitialFile), InitialFile},
+      {2, 2, Text, Patru(InitialFile), Patru(InitialFile)},
   };
-  for (const SelectorCase& row : kCases) {
+  for (const SelectorCase& row : Cases) {
     SCOPED_TRACE("input " + std::to_string(row.input) + ", output " + std::to_string(row.output));
-    system.AddFile("Title.bin", kFileBytes);
+    system.AddFile("Title.bin", InitialFile);
     comp.SetFileCript("Title.bin");
-    comp.SetStringCript(kText);
-    FillStream(kStreamBytes, 3);
+    comp.SetStringCript(Text);
+    FillStream(InitialStream, 3);
     comp.Cript(static_cast<std::uint8_t>(row.input), static_cast<std::uint8_t>(row.output));
     EXPECT_EQ(comp.StringCript(), row.string);
     EXPECT_EQ(StreamBytes(), row.stream);
@@ -83,36 +83,36 @@ TEST_F(CriptTest, EachSelectorPairTakesItsInputAndGivesItsOutput) {
 }
 
 TEST_F(CriptTest, AnUnknownInputSelectorDoesNothing) {
-  system.AddFile("Title.bin", kFileBytes);
+  system.AddFile("Title.bin", InitialFile);
   comp.SetFileCript("Title.bin");
-  comp.SetStringCript(kText);
-  FillStream(kStreamBytes, 3);
+  comp.SetStringCript(Text);
+  FillStream(InitialStream, 3);
   system.ClearCalls();
   comp.Decript(3, 2);
-  EXPECT_EQ(comp.StringCript(), kText);
-  EXPECT_EQ(StreamBytes(), kStreamBytes);
+  EXPECT_EQ(comp.StringCript(), Text);
+  EXPECT_EQ(StreamBytes(), InitialStream);
   EXPECT_EQ(comp.StreamCript().Position(), 3);
   EXPECT_EQ(system.Calls(), Texts{});
 }
 
 TEST_F(CriptTest, AnEmptyStringLeavesStreamAndFileAlone) {
   comp.SetFileCript("Out.bin");
-  FillStream(kStreamBytes, 3);
+  FillStream(InitialStream, 3);
   for (int output : {1, 2}) {
     comp.Cript(1, static_cast<std::uint8_t>(output));
     EXPECT_EQ(comp.StringCript(), "");
-    EXPECT_EQ(StreamBytes(), kStreamBytes);
+    EXPECT_EQ(StreamBytes(), InitialStream);
     EXPECT_EQ(comp.StreamCript().Position(), 3);
   }
   EXPECT_EQ(system.Calls(), Texts{});
 }
 
 TEST_F(CriptTest, WithoutAFileNameNothingIsWritten) {
-  comp.SetStringCript(kText);
+  comp.SetStringCript(Text);
   comp.Cript(1, 2);
-  FillStream(kStreamBytes, 0);
+  FillStream(InitialStream, 0);
   comp.Cript(0, 2);
-  EXPECT_EQ(comp.StringCript(), kText);
+  EXPECT_EQ(comp.StringCript(), Text);
   EXPECT_EQ(system.Calls(), Texts{});
 }
 
@@ -132,23 +132,23 @@ TEST_F(CriptTest, AFileThatCannotBeOpenedLeavesTheStreamEmpty) {
   for (const char* name : {"Missing.bin", ""}) {
     SCOPED_TRACE(name);
     comp.SetFileCript(name);
-    comp.SetStringCript(kText);
-    FillStream(kStreamBytes, 3);
+    comp.SetStringCript(Text);
+    FillStream(InitialStream, 3);
     EXPECT_THROW(comp.Cript(2, 2), sys::EFOpenError);
     EXPECT_EQ(StreamBytes(), "");
-    EXPECT_EQ(comp.StringCript(), kText);
+    EXPECT_EQ(comp.StringCript(), Text);
     EXPECT_EQ(system.CallsNamed("WriteFile"), Texts{});
     EXPECT_EQ(system.File(name), nullptr);
   }
 }
 
 TEST_F(CriptTest, AFileThatCannotBeCreatedLeavesTheResultInTheStream) {
-  system.AddFile("Locked.bin", kFileBytes).readOnly = true;
+  system.AddFile("Locked.bin", InitialFile).readOnly = true;
   comp.SetFileCript("Locked.bin");
-  comp.SetStringCript(kText);
+  comp.SetStringCript(Text);
   EXPECT_THROW(comp.Cript(1, 2), sys::EFCreateError);
-  EXPECT_EQ(StreamBytes(), Patru(kText));
-  EXPECT_EQ(FileBytes("Locked.bin"), kFileBytes);
+  EXPECT_EQ(StreamBytes(), Patru(Text));
+  EXPECT_EQ(FileBytes("Locked.bin"), InitialFile);
   EXPECT_EQ(system.File("Locked.bin.new"), nullptr);
 }
 

@@ -17,9 +17,9 @@ using scrambler::SubstitutionTable;
 
 const SubstitutionTable& Table(int index) { return scrambler::SubstitutionTables()[static_cast<size_t>(index)]; }
 
-constexpr TCheiaCriptare kAllKeys[] = {TCheiaCriptare::unu,   TCheiaCriptare::doi,   TCheiaCriptare::trei,
-                                       TCheiaCriptare::patru, TCheiaCriptare::cinci, TCheiaCriptare::sase,
-                                       TCheiaCriptare::sapte};
+constexpr TCheiaCriptare AllKeys[] = {TCheiaCriptare::unu,   TCheiaCriptare::doi,   TCheiaCriptare::trei,
+                                      TCheiaCriptare::patru, TCheiaCriptare::cinci, TCheiaCriptare::sase,
+                                      TCheiaCriptare::sapte};
 
 std::string Transform(TCheiaCriptare key, Direction direction, const std::string& text) {
   sys::ScriptedSystem system;  // the component takes its roles from it
@@ -61,20 +61,20 @@ struct OffsetCase {
   int offset;
 };
 
-constexpr OffsetCase kOffsetCases[] = {
-    {TCheiaCriptare::unu, 0, 1, 1},     {TCheiaCriptare::unu, 0, 19, 19},   {TCheiaCriptare::unu, 0, 20, 10},
-    {TCheiaCriptare::unu, 0, 29, 19},   {TCheiaCriptare::unu, 0, 30, 10},   {TCheiaCriptare::doi, 1, 1, 1},
-    {TCheiaCriptare::doi, 1, 14, 14},   {TCheiaCriptare::doi, 1, 15, 10},   {TCheiaCriptare::doi, 1, 20, 10},
-    {TCheiaCriptare::trei, 2, 1, 1},    {TCheiaCriptare::trei, 2, 24, 24},  {TCheiaCriptare::trei, 2, 25, 10},
-    {TCheiaCriptare::trei, 2, 40, 10},  {TCheiaCriptare::patru, 0, 1, 0},   {TCheiaCriptare::patru, 0, 40, 0},
-    {TCheiaCriptare::cinci, 1, 20, 0},  {TCheiaCriptare::sase, 2, 25, 0},   {TCheiaCriptare::sapte, -1, 1, 1},
+constexpr OffsetCase OffsetCases[] = {
+    {TCheiaCriptare::unu, 0, 1, 1},     {TCheiaCriptare::unu, 0, 19, 19},  {TCheiaCriptare::unu, 0, 20, 10},
+    {TCheiaCriptare::unu, 0, 29, 19},   {TCheiaCriptare::unu, 0, 30, 10},  {TCheiaCriptare::doi, 1, 1, 1},
+    {TCheiaCriptare::doi, 1, 14, 14},   {TCheiaCriptare::doi, 1, 15, 10},  {TCheiaCriptare::doi, 1, 20, 10},
+    {TCheiaCriptare::trei, 2, 1, 1},    {TCheiaCriptare::trei, 2, 24, 24}, {TCheiaCriptare::trei, 2, 25, 10},
+    {TCheiaCriptare::trei, 2, 40, 10},  {TCheiaCriptare::patru, 0, 1, 0},  {TCheiaCriptare::patru, 0, 40, 0},
+    {TCheiaCriptare::cinci, 1, 20, 0},  {TCheiaCriptare::sase, 2, 25, 0},  {TCheiaCriptare::sapte, -1, 1, 1},
     {TCheiaCriptare::sapte, -1, 40, 1},
 };
 
 TEST(ScramblerSteps, OffsetOfEachPositionFollowsTheKeysSchedule) {
   const std::uint8_t plain = 0x41;
   const std::string run(40, static_cast<char>(plain));
-  for (const OffsetCase& c : kOffsetCases) {
+  for (const OffsetCase& c : OffsetCases) {
     const auto lookup = [&](std::uint8_t b) { return c.table < 0 ? b : Table(c.table)[b]; };
     const auto i = static_cast<size_t>(c.position - 1);
     const auto k = static_cast<std::uint8_t>(c.offset);
@@ -89,7 +89,7 @@ TEST(ScramblerSteps, OffsetOfEachPositionFollowsTheKeysSchedule) {
 
 TEST(ScramblerSteps, DecriptUndoesCriptForEveryKeyAndByteValue) {
   const std::string text = EveryByteValueTwice();
-  for (TCheiaCriptare key : kAllKeys) {
+  for (TCheiaCriptare key : AllKeys) {
     const std::string scrambled = Transform(key, Direction::Cript, text);
     ASSERT_EQ(scrambled.size(), text.size()) << "key " << int(key);
     EXPECT_NE(scrambled, text) << "key " << int(key);
@@ -108,7 +108,7 @@ TEST(ScramblerSteps, TwoPiecesDifferFromTheWholeOnlyForRunningKeys) {
   const std::string whole = "The quick brown fox jumps over the lazy dog";
   const std::string first = whole.substr(0, 12);
   const std::string second = whole.substr(12);
-  for (TCheiaCriptare key : kAllKeys) {
+  for (TCheiaCriptare key : AllKeys) {
     const bool running = key == TCheiaCriptare::unu || key == TCheiaCriptare::doi || key == TCheiaCriptare::trei;
     const std::string pieces = Transform(key, Direction::Cript, first) + Transform(key, Direction::Cript, second);
     EXPECT_EQ(pieces != Transform(key, Direction::Cript, whole), running) << "key " << int(key);

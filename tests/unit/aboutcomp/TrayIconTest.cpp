@@ -228,7 +228,7 @@ std::string Expand(std::string text, const std::string& app, const std::string& 
   return text;
 }
 
-const MessageCase kMessages[] = {
+const MessageCase Messages[] = {
     {"activate", sys::WmActivateApp, 1, 0, true, {"ShowWindow(A, 0)"}, {}},
     {"deactivate", sys::WmActivateApp, 0, 0, false, {"ShowWindow(A, 0)"}, {}},
     {"refresh", ToolTipRefresh, 0, 0, true, {"Shell_NotifyIconA(1)"}, {}},
@@ -250,7 +250,7 @@ TEST_F(TrayIconTest, EachMessageOfTheWindowDoesWhatItsRowSays) {
   system.SetCursor({-5, 700});
   comp->SetTryIconToolTip("Tray");
   comp->SetTryIconActive(true);
-  for (const MessageCase& row : kMessages) {
+  for (const MessageCase& row : Messages) {
     comp->SetTryIconOnClick(nullptr);
     comp->SetTryIconOnRightClick(nullptr);
     if (row.handlers) WireEvents();

@@ -136,8 +136,8 @@ TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
   const struct {
     const char* when;
     sys::FileTime created;
-  } kReuses[] = {{"after the snapshot", {150, 0}}, {"in the snapshot's clock tick", {100, 0}}};
-  for (const auto& reuse : kReuses) {
+  } Reuses[] = {{"after the snapshot", {150, 0}}, {"in the snapshot's clock tick", {100, 0}}};
+  for (const auto& reuse : Reuses) {
     SCOPED_TRACE(reuse.when);
     system.ClearCalls();
     system.AddProcess(ProcessId).creation = reuse.created;

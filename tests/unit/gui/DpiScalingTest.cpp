@@ -82,7 +82,7 @@ struct ScaledRow {
   int lockedWidth;
 };
 
-const ScaledRow kRows[] = {
+const ScaledRow Rows[] = {
     {96, {436, 459}, {8, 431, 75, 25}, {8, 8, 209, 303}, 444},
     {120, {545, 574}, {10, 539, 94, 31}, {10, 10, 261, 379}, 555},
     {144, {654, 689}, {12, 647, 113, 37}, {12, 12, 314, 455}, 666},
@@ -178,11 +178,11 @@ TEST_P(MovedForm, FollowsItsWindowToAMonitorOfAnotherDpiAndBack) {
       << "the suggested bounds, through the width lock";
 
   memory_.MoveToMonitor(*form_, 96, {700, 100, 444, 486});
-  ExpectLayoutOf(kRows[0]);
+  ExpectLayoutOf(Rows[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpis, ScaledForm, ::testing::ValuesIn(kRows), DpiName);
-INSTANTIATE_TEST_SUITE_P(Dpis, MovedForm, ::testing::ValuesIn(kRows + 1, std::end(kRows)), DpiName);
+INSTANTIATE_TEST_SUITE_P(Dpis, ScaledForm, ::testing::ValuesIn(Rows), DpiName);
+INSTANTIATE_TEST_SUITE_P(Dpis, MovedForm, ::testing::ValuesIn(Rows + 1, std::end(Rows)), DpiName);
 
 TEST(ScaledFormAt96, KeepsEverySizeAndPlaceAsGiven) {
   MemoryApplication app;
@@ -206,7 +206,7 @@ struct PlacedRow {
   TBounds expected;
 };
 
-const PlacedRow kPlaces[] = {
+const PlacedRow Places[] = {
     {"1366 x 768, fits at 96", 96, {{0, 0, 1366, 728}}, {389, 125, 444, 486}},
     {"1920 x 1080 at 144, fits", 144, {{0, 0, 1920, 1008}}, {584, 188, 666, 730}},
     {"1920 x 1080 at 192, bottom under the taskbar", 192, {{0, 0, 1920, 984}}, {778, 12, 888, 972}},
@@ -217,7 +217,7 @@ const PlacedRow kPlaces[] = {
 };
 
 TEST(PlacedForm, KeepsItsScaledPlaceWhereItFitsTheWorkAreaAndMovesJustEnoughWhereNot) {
-  for (const PlacedRow& row : kPlaces) {
+  for (const PlacedRow& row : Places) {
     MemoryApplication app;
     app.Backend().SetPixelsPerInch(row.dpi);
     app.Backend().SetWorkAreas(row.workAreas);

@@ -44,7 +44,7 @@ struct WindowKind {
   const char* recordedClass;
 };
 
-const WindowKind kWindowKinds[] = {
+const WindowKind WindowKinds[] = {
     {"application window", true, 0, 0, false, "Editor", false, true, 1, "ok"},
     {"unowned dialog class shown as application window", true, 0, 0, false, "#32770", false, true, 1, "ok"},
     {"minimised application window", true, 0, 0, true, "Editor", false, true, 1, "ok"},
@@ -62,7 +62,7 @@ const WindowKind kWindowKinds[] = {
 };
 
 TEST(TaskuriWindowKinds, RecordsApplicationWindowsAndDialogBoxesOnly) {
-  for (const WindowKind& row : kWindowKinds) {
+  for (const WindowKind& row : WindowKinds) {
     SCOPED_TRACE(row.kind);
     sys::ScriptedSystem rowSystem;
     sys::UseSystem(rowSystem);

@@ -58,7 +58,7 @@ struct DesignedControl {
   int left, top, width, height;
 };
 
-const DesignedControl kControls[] = {
+const DesignedControl Controls[] = {
     {"Button3", "Button", "Save", 0, 8, 431, 75, 25},
     {"Button4", "Button", "First Task", 0, 96, 431, 75, 25},
     {"ListaTask", WC_TREEVIEWA, nullptr, 0, 8, 8, 209, 303},
@@ -113,7 +113,7 @@ TEST_F(ScaledLayoutWineTest, WindowAndEveryControlStandWhereTheLayoutPutsThemAtT
   EXPECT_EQ(outer.right - outer.left, Scaled(444)) << "the width lock";
   EXPECT_EQ(client.bottom, Scaled(459));
 
-  for (const DesignedControl& designed : kControls) {
+  for (const DesignedControl& designed : Controls) {
     HWND control = Find(window_, designed);
     ASSERT_NE(control, nullptr) << designed.name;
     const RECT rect = ClientRectOf(control, window_);

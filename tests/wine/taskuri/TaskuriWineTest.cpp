@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kReport[] = "fixture-windows.txt";
+constexpr char Report[] = "fixture-windows.txt";
 
 struct Created {
   sys::Hwnd window = 0;
@@ -28,7 +28,7 @@ struct Created {
 // The fixture's report: "<name> <handle> <thread>" lines and "process <id>".
 std::map<std::string, Created> ReadReport(sys::ProcessId& process) {
   std::map<std::string, Created> created;
-  std::ifstream report(kReport);
+  std::ifstream report(Report);
   std::string name;
   while (report >> name) {
     if (name == "process") {
@@ -58,7 +58,7 @@ struct Expected {
   const char* text;
 };
 
-const Expected kExpected[] = {
+const Expected ExpectedWindows[] = {
     {"application", true, 1, "ok", "Fixture application"},
     {"dialog", true, 0, "#32770", "Fixture dialog"},
     {"tool", false, 0, "", ""},
@@ -130,18 +130,18 @@ class TaskuriOnWine : public ::testing::Test, protected ChosenWin32System {
 };
 
 TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
-  DeleteFileA(kReport);
+  DeleteFileA(Report);
   ASSERT_TRUE(taskuri.CitesteTaskuri(0));
   ASSERT_TRUE(taskuri.TaskuriInitiale().Contains(sys::DecimalText(GetCurrentThreadId())));
 
   IconWindowThread iconWindow;
-  winetest::RunningProgram fixture(TARMELON_FIXTURE_EXE, kReport);
+  winetest::RunningProgram fixture(TARMELON_FIXTURE_EXE, Report);
   ASSERT_TRUE(fixture.Started());
-  ASSERT_TRUE(winetest::WaitFor([] { return FileExists(kReport); }, std::chrono::seconds(60)));
+  ASSERT_TRUE(winetest::WaitFor([] { return FileExists(Report); }, std::chrono::seconds(60)));
   sys::ProcessId process = 0;
   const std::map<std::string, Created> created = ReadReport(process);
   ASSERT_EQ(process, fixture.ProcessId());
-  ASSERT_EQ(created.size(), std::size(kExpected));
+  ASSERT_EQ(created.size(), std::size(ExpectedWindows));
   const HWND minimised = reinterpret_cast<HWND>(static_cast<UINT_PTR>(created.at("minimised").window));
   ASSERT_NE(GetWindow(minimised, GW_HWNDNEXT), nullptr) << "something lies below the minimised window";
 
@@ -151,7 +151,7 @@ TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
   RecordProperty("snapshot_ms", static_cast<int>(elapsed.count()));
   std::printf("mode-1 snapshot with the hung window: %lld ms\n", static_cast<long long>(elapsed.count()));
 
-  for (const Expected& expected : kExpected) {
+  for (const Expected& expected : ExpectedWindows) {
     SCOPED_TRACE(expected.name);
     const Created& window = created.at(expected.name);
     const FereastraCurenta* record = RecordOf(taskuri, window.window);
