@@ -27,7 +27,8 @@ void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
   process.running = false;
   process.exitCode = exitCode;
   process.exit = {now_.dwLowDateTime | 1, now_.dwHighDateTime};  // never the 0 of a running process
-  for (auto& [handle, window] : windows_) {
+  for (auto& entry : windows_) {
+    ScriptedWindow& window = entry.second;
     const bool ownThread = std::any_of(threads_.begin(), threads_.end(), [&](const ScriptedThread& thread) {
       return thread.id == window.thread && thread.process == id;
     });
