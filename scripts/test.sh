@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the native tree (which builds the Win32 tree inside it) and
-# runs every test: the native unit tests and the Win32 tests under Wine. Exits non-zero when
-# anything fails.
+# runs every test: the native unit tests and the Win32 tests under Wine. Then builds both trees
+# again with clang and lld, which hold the sources to the standard where GCC lets things pass:
+# the native tree runs its unit tests under its sanitizers, and the clang-built Tarmelon.exe
+# runs the download's check and one whole-program Wine test. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/install-deps.sh
-cmake --preset native
-cmake --build --preset native
-ctest --preset native -j "$(nproc)"
+for preset in native native-clang win32-clang; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done
