@@ -14,7 +14,7 @@ struct Call {
   const char* name;
   std::optional<std::uint32_t> failure;
 };
-const Call Calls[] = {
+const Call CallTable[] = {
     {"CloseHandle", ErrorInvalidHandle},
     {"GetLastError", std::nullopt},
     {"FormatMessageA", ErrorMessageNotFound},
@@ -58,8 +58,8 @@ const Call Calls[] = {
 
 const Call* FindCall(std::string_view name) {
   const auto found =
-      std::find_if(std::begin(Calls), std::end(Calls), [&](const Call& call) { return name == call.name; });
-  return found == std::end(Calls) ? nullptr : found;
+      std::find_if(std::begin(CallTable), std::end(CallTable), [&](const Call& call) { return name == call.name; });
+  return found == std::end(CallTable) ? nullptr : found;
 }
 
 }  // namespace
