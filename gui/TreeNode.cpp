@@ -1,15 +1,10 @@
-// Tree nodes: settings pushed to the native item, walks along the intrusive links.
+// Tree nodes: settings queued for the native item, walks along the intrusive links.
 #include "gui/TreeNode.h"
 
 #include "gui/TreeNodes.h"
 #include "gui/TreeView.h"
 
 namespace gui {
-namespace {
-
-ITreeViewPeer* PeerOf(const TTreeNode& node) { return node.Owner().Owner().TreePeer(); }
-
-}  // namespace
 
 TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text)
     : owner_(owner), parent_(parent), text_(std::move(text)) {}
@@ -17,31 +12,46 @@ TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text)
 TreeItemFields TTreeNode::Fields() const { return {text_, imageIndex_, selectedIndex_, stateIndex_}; }
 
 void TTreeNode::SetText(std::string text) {
+  FieldsChanging();
   text_ = std::move(text);
   FieldsChanged();
 }
 
 void TTreeNode::SetImageIndex(int index) {
+  FieldsChanging();
   imageIndex_ = index;
   FieldsChanged();
 }
 
 void TTreeNode::SetSelectedIndex(int index) {
+  FieldsChanging();
   selectedIndex_ = index;
   FieldsChanged();
 }
 
 void TTreeNode::SetStateIndex(int index) {
+  FieldsChanging();
   stateIndex_ = index;
   FieldsChanged();
 }
 
+// The newest node's insert takes a change along; an insert that waits behind later nodes keeps
+// the fields it had, and the change goes in a set of its own, one however often it changes.
+bool TTreeNode::ChangeNeedsSet() const {
+  const bool hasItem = item_ || insert_ >= 0;  // made, or its insert waits
+  return owner_->Owner().TreePeer() && hasItem && owner_->newest_ != this;
+}
+
+void TTreeNode::FieldsChanging() {
+  if (ChangeNeedsSet() && insert_ >= 0) owner_->KeepFields(*this);
+}
+
 void TTreeNode::FieldsChanged() {
-  if (!item_ || !PeerOf(*this)) return;
-  if (owner_->Updating())
-    owner_->NoteChanged(*this);
-  else
-    PeerOf(*this)->SetItem(item_, Fields());
+  if (ChangeNeedsSet() && !setWaiting_) owner_->QueueSet(*this);
+}
+
+TreeItemFields TreeBatch::FieldsOf(const TreeChange& change) const {
+  return change.keptFields >= 0 ? kept[static_cast<size_t>(change.keptFields)] : change.node->Fields();
 }
 
 TTreeNode* TTreeNode::Parent() const { return owner_->IsRoot(parent_) ? nullptr : parent_; }
@@ -64,8 +74,7 @@ bool TTreeNode::Selected() const { return owner_->Owner().Selected() == this; }
 void TTreeNode::Delete() { owner_->DestroySubtree(this); }
 
 TreeItem TTreeNode::Item() const {
-  if (owner_->unsent_ == this) owner_->PushUnsent();
-  if (changed_) owner_->PushChanges();
+  owner_->SendChanges();
   return item_;
 }
 

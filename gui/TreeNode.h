@@ -54,14 +54,19 @@ class TTreeNode {
   // Deletes the node with its subtree; the records still attached go with them.
   void Delete();
 
-  // The native item while the tree has a peer.
+  // The native item while the tree has a peer. Whoever asks is about to name it to the
+  // control, so the changes waiting in the batch go first.
   TreeItem Item() const;
 
  private:
   friend class TTreeNodes;
+  friend struct TreeBatch;
   TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text);
   TreeItemFields Fields() const;
+  bool ChangeNeedsSet() const;
+  void FieldsChanging();
   void FieldsChanged();
+  bool Waiting() const { return insert_ >= 0 || setWaiting_; }
 
   TTreeNodes* owner_;
   TTreeNode* parent_;  // the nodes' hidden root for a top-level node
@@ -75,8 +80,9 @@ class TTreeNode {
   int selectedIndex_ = -1;
   int stateIndex_ = -1;
   std::unique_ptr<TNodeData> data_;
-  TreeItem item_ = 0;
-  bool changed_ = false;  // since it was last sent, while drawing is suspended
+  TreeItem item_ = 0;       // once its insert has gone
+  int insert_ = -1;         // its insert's place in the batch while that waits
+  bool setWaiting_ = false;  // a set of its fields waits in the batch
 };
 
 }  // namespace gui

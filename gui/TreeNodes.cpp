@@ -1,7 +1,8 @@
 // The nodes of a tree view: appends at the end of a child list, deletes of whole subtrees,
-// and the native items kept in step.
+// and the native items kept in step through batches of changes.
 #include "gui/TreeNodes.h"
 
+#include <utility>
 #include <vector>
 
 #include "gui/TreeView.h"
@@ -35,7 +36,6 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
 }
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text, std::unique_ptr<TNodeData> data) {
-  PushUnsent();
   TTreeNode* under = parent ? parent : &root_;
   auto* node = new TTreeNode(this, under, text);
   node->data_ = std::move(data);
@@ -47,10 +47,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text
   under->lastChild_ = node;
   ++under->childCount_;
   ++count_;
-  if (Updating() && view_.TreePeer())
-    unsent_ = node;
-  else
-    PushToPeer(*node);
+  if (view_.TreePeer()) QueueInsert(*node);
   return node;
 }
 
@@ -65,8 +62,7 @@ void TTreeNodes::BeginUpdate() {
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0) return;
   if (--updateCount_ > 0) return;
-  PushUnsent();
-  PushChanges();
+  SendChanges();
   if (view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
 }
 
@@ -85,66 +81,96 @@ void TTreeNodes::Unlink(TTreeNode& node) {
 }
 
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
-  PushUnsent();
-  PushChanges();
+  std::vector<TTreeNode*> doomed{node};
+  bool waiting = false;  // a change of the subtree is in the batch
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    waiting = waiting || doomed[i]->Waiting();
+    for (TTreeNode* child = doomed[i]->firstChild_; child; child = child->next_) doomed.push_back(child);
+  }
+  // The batch names live nodes only, so their changes go before they do.
+  if (waiting) SendChanges();
   view_.NodeDeleting(*node);
-  if (node->item_ && view_.TreePeer())
-    view_.TreePeer()->DeleteItem(node->item_, IsRoot(node->parent_) ? 0 : node->parent_->item_);
+  if (node->item_ && view_.TreePeer()) QueueDelete(*node);
   Unlink(*node);
-  std::vector<TTreeNode*> pending{node};
-  while (!pending.empty()) {
-    TTreeNode* doomed = pending.back();
-    pending.pop_back();
-    for (TTreeNode* child = doomed->firstChild_; child; child = child->next_) pending.push_back(child);
-    delete doomed;
-    --count_;
+  for (TTreeNode* gone : doomed) delete gone;
+  count_ -= static_cast<int>(doomed.size());
+}
+
+TreeItemRef TTreeNodes::ItemRef(const TTreeNode& node) const {
+  if (IsRoot(&node)) return {};
+  return {node.item_, node.insert_};
+}
+
+void TTreeNodes::QueueInsert(TTreeNode& node) {
+  node.insert_ = static_cast<int>(batch_.changes.size());
+  newest_ = &node;
+  TreeChange insert;
+  insert.kind = TreeChange::Kind::Insert;
+  insert.parent = ItemRef(*node.parent_);
+  insert.node = &node;
+  Queue(std::move(insert));
+}
+
+void TTreeNodes::QueueSet(TTreeNode& node) {
+  node.setWaiting_ = true;
+  TreeChange set;
+  set.kind = TreeChange::Kind::Set;
+  set.item = ItemRef(node);
+  set.node = &node;
+  Queue(std::move(set));
+}
+
+void TTreeNodes::QueueDelete(const TTreeNode& node) {
+  newest_ = nullptr;
+  TreeChange deletion;
+  deletion.kind = TreeChange::Kind::Delete;
+  deletion.item = ItemRef(node);
+  deletion.parent = ItemRef(*node.parent_);
+  Queue(std::move(deletion));
+}
+
+void TTreeNodes::Queue(TreeChange change) {
+  batch_.changes.push_back(std::move(change));
+  if (!Updating()) SendChanges();
+}
+
+void TTreeNodes::KeepFields(TTreeNode& node) {
+  TreeChange& insert = batch_.changes[static_cast<size_t>(node.insert_)];
+  if (insert.keptFields >= 0) return;
+  insert.keptFields = static_cast<int>(batch_.kept.size());
+  batch_.kept.push_back(node.Fields());
+}
+
+// The batch keeps its room, so that the next build of a tree of the same size allocates none.
+void TTreeNodes::SendChanges() const {
+  if (batch_.changes.empty()) return;
+  newest_ = nullptr;
+  view_.TreePeer()->Apply(batch_);
+  for (const TreeChange& change : batch_.changes) {
+    if (change.kind == TreeChange::Kind::Insert) {
+      change.node->item_ = change.made;
+      change.node->insert_ = -1;
+    } else if (change.kind == TreeChange::Kind::Set) {
+      change.node->setWaiting_ = false;
+    }
   }
+  batch_.changes.clear();
+  batch_.kept.clear();
 }
 
-void TTreeNodes::PushToPeer(TTreeNode& node) {
-  ITreeViewPeer* peer = view_.TreePeer();
-  if (!peer) return;
-  const TreeItem parentItem = IsRoot(node.parent_) ? 0 : node.parent_->item_;
-  node.item_ = peer->AddItem(parentItem, node.Fields(), &node);
-}
-
-void TTreeNodes::PushUnsent() {
-  if (!unsent_) return;
-  TTreeNode* node = unsent_;
-  unsent_ = nullptr;
-  PushToPeer(*node);
-}
-
-void TTreeNodes::NoteChanged(TTreeNode& node) {
-  if (node.changed_) return;
-  node.changed_ = true;
-  changed_.push_back(&node);
-}
-
-void TTreeNodes::PushChanges() {
-  ITreeViewPeer* peer = view_.TreePeer();
-  for (TTreeNode* node : changed_) {
-    node->changed_ = false;
-    if (peer && node->item_) peer->SetItem(node->item_, node->Fields());
-  }
-  changed_.clear();
-}
-
-void TTreeNodes::PushAllToPeer() {
-  unsent_ = nullptr;
-  ForgetChanges();
-  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) PushToPeer(*node);
+void TTreeNodes::InsertAllNodes() {
+  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) QueueInsert(*node);
 }
 
 void TTreeNodes::ForgetItems() {
-  unsent_ = nullptr;
-  ForgetChanges();
-  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) node->item_ = 0;
-}
-
-void TTreeNodes::ForgetChanges() {
-  for (TTreeNode* node : changed_) node->changed_ = false;
-  changed_.clear();
+  batch_.changes.clear();
+  batch_.kept.clear();
+  newest_ = nullptr;
+  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) {
+    node->item_ = 0;
+    node->insert_ = -1;
+    node->setWaiting_ = false;
+  }
 }
 
 }  // namespace gui

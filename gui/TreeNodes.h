@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "gui/TreeNode.h"
 
@@ -42,26 +41,29 @@ class TTreeNodes {
   friend class TTreeView;
   void Unlink(TTreeNode& node);
   void DestroySubtree(TTreeNode* node);
-  void PushToPeer(TTreeNode& node);
-  void PushUnsent();
-  void NoteChanged(TTreeNode& node);
-  void PushChanges();
-  void ForgetChanges();
-  void PushAllToPeer();
+  void QueueInsert(TTreeNode& node);
+  void QueueSet(TTreeNode& node);
+  void QueueDelete(const TTreeNode& node);
+  void Queue(TreeChange change);
+  void KeepFields(TTreeNode& node);
+  void SendChanges() const;
+  void InsertAllNodes();
   void ForgetItems();
+  TreeItemRef ItemRef(const TTreeNode& node) const;
   bool IsRoot(const TTreeNode* node) const { return node == &root_; }
 
   TTreeView& view_;
   TTreeNode root_;  // hidden parent of the top-level nodes
   int count_ = 0;
   int updateCount_ = 0;
-  // While drawing is suspended, the newest node reaches the control only when the next one is
-  // added or its item is needed, so that the fields set right after adding it go with its one
-  // insert: each message to Wine's tree view costs a search over all its items.
-  TTreeNode* unsent_ = nullptr;
-  // Nodes changed since they were sent, while drawing is suspended: each goes in one message
-  // when drawing resumes, however many of its fields changed and how often.
-  std::vector<TTreeNode*> changed_;
+  // The changes the control has not had yet: while drawing is suspended they wait here until
+  // drawing resumes or the control is read, then go in one batch (SendChanges, the one place
+  // they leave). Each message to Wine's tree view costs a search over all its items, so the
+  // batch holds one insert per node, which carries the fields set until the next node is added
+  // or deleted, and one set per node changed after that, however often it changes. Sending
+  // them changes nothing that the nodes show, so reading a const tree sends them too.
+  mutable TreeBatch batch_;
+  mutable TTreeNode* newest_ = nullptr;  // its insert waits in the batch and takes its changes
 };
 
 }  // namespace gui

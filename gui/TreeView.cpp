@@ -26,12 +26,20 @@ TTreeView::~TTreeView() {
   items_.Clear();
 }
 
-TTreeNode* TTreeView::Selected() const { return TreePeer() ? TreePeer()->Selected() : selected_; }
+TTreeNode* TTreeView::Selected() const {
+  if (!TreePeer()) return selected_;
+  items_.SendChanges();
+  return TreePeer()->Selected();
+}
 
 void TTreeView::SetSelected(TTreeNode* node) {
   selected_ = node;
-  if (TreePeer()) TreePeer()->Select(node ? node->Item() : 0);
+  if (!TreePeer()) return;
+  items_.SendChanges();
+  TreePeer()->Select(node ? node->Item() : 0);
 }
+
+void TTreeView::PeerReadsItems() { items_.SendChanges(); }
 
 void TTreeView::NodeDeleting(TTreeNode& node) {
   if (IsWithin(selected_, node)) selected_ = nullptr;
@@ -67,7 +75,7 @@ void TTreeView::SetReadOnly(bool readOnly) {
 }
 
 std::unique_ptr<IControlPeer> TTreeView::CreatePeer(Backend& backend, IWindowPeer& parent) {
-  return backend.CreateTreeView(parent, *this);
+  return backend.CreateTreeView(parent, *this, *this);
 }
 
 void TTreeView::InitializePeer() {
@@ -77,12 +85,12 @@ void TTreeView::InitializePeer() {
   peer.SetReadOnly(readOnly_);
   PushImages();
   if (items_.Updating()) peer.SetRedraw(false);
-  items_.PushAllToPeer();
+  items_.InsertAllNodes();
   if (selected_) peer.Select(selected_->Item());
 }
 
 void TTreeView::PeerClosing() {
-  selected_ = TreePeer()->Selected();
+  selected_ = Selected();
   items_.ForgetItems();
   TWinControl::PeerClosing();
 }

@@ -13,7 +13,7 @@ namespace gui {
 
 class TImageList;
 
-class TTreeView : public TWinControl {
+class TTreeView : public TWinControl, protected TreeViewEvents {
  public:
   explicit TTreeView(TComponent* owner);
   ~TTreeView() override;
@@ -43,6 +43,7 @@ class TTreeView : public TWinControl {
   void PeerClosing() override;
   void PeerKeyDown(std::uint16_t& key, TShiftState shift) override;
   void Notification(TComponent* other) override;
+  void PeerReadsItems() override;
 
  private:
   friend class TTreeNodes;

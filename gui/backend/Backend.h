@@ -37,7 +37,8 @@ class Backend {
   virtual std::unique_ptr<IButtonPeer> CreateButton(IWindowPeer& parent, ControlEvents& events) = 0;
   virtual std::unique_ptr<ICheckBoxPeer> CreateCheckBox(IWindowPeer& parent, ControlEvents& events) = 0;
   virtual std::unique_ptr<IMemoPeer> CreateMemo(IWindowPeer& parent, ControlEvents& events) = 0;
-  virtual std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events) = 0;
+  virtual std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events,
+                                                        TreeViewEvents& treeEvents) = 0;
   virtual std::unique_ptr<IWindowPeer> CreatePanel(IWindowPeer& parent, ControlEvents& events) = 0;
   virtual std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) = 0;
   virtual std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) = 0;

@@ -1,9 +1,12 @@
 // The native side of a tree view. Each native item carries the node it shows, so the
-// selection maps back to a node without a search.
+// selection maps back to a node without a search. The nodes hand their changes over in
+// batches: each change on its own while drawing is on, and all that waited while drawing was
+// suspended in one batch, so that a peer can send them as cheaply as its control allows.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gui/backend/ControlPeer.h"
 
@@ -21,15 +24,49 @@ struct TreeItemFields {
   int stateIndex = -1;  // -1: no state picture bits
 };
 
+// An item as a change names it: one the control holds (0: the top level), or the one that an
+// insert earlier in the same batch makes.
+struct TreeItemRef {
+  TreeItem item = 0;
+  int insert = -1;  // that insert's place in the batch
+};
+
+struct TreeChange {
+  enum class Kind : std::uint8_t { Insert, Set, Delete };
+  Kind kind = Kind::Insert;
+  int keptFields = -1;        // Insert: the fields it carries, when its node changed after it
+  TreeItemRef item;           // Set: the item; Delete: the item, with every item below it
+  TreeItemRef parent;         // Insert: appended as its last child; Delete: the item it sits under
+  TTreeNode* node = nullptr;  // Insert: the node the new item shows; Set: the node changed
+  TreeItem made = 0;          // Insert: the new item, written by the peer
+};
+
+// Changes in the order they were made.
+struct TreeBatch {
+  std::vector<TreeChange> changes;
+  std::vector<TreeItemFields> kept;  // what inserts carry of nodes changed after them
+
+  TreeItem ItemOf(const TreeItemRef& ref) const { return ref.insert >= 0 ? changes[ref.insert].made : ref.item; }
+  // Every field, changed or not, that an insert or a set carries (read from the node as the
+  // batch goes, unless kept; defined with the nodes).
+  TreeItemFields FieldsOf(const TreeChange& change) const;
+};
+
+// What a native tree view reports beyond the events of any control.
+class TreeViewEvents {
+ public:
+  // The peer is about to read its items on its own (the item under a click): the changes
+  // that wait while drawing is suspended must reach it first.
+  virtual void PeerReadsItems() = 0;
+
+ protected:
+  ~TreeViewEvents() = default;
+};
+
 class ITreeViewPeer : public IControlPeer {
  public:
-  // Appends an item as the last child of parent (0: top level).
-  virtual TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) = 0;
-  // Deletes an item with every item below it; parent is the item it sits under (0: top level),
-  // so that a peer can fold the deletions of a whole subtree, children first, into one.
-  virtual void DeleteItem(TreeItem item, TreeItem parent) = 0;
-  // Sets every field of an item, changed or not.
-  virtual void SetItem(TreeItem item, const TreeItemFields& fields) = 0;
+  // Makes the batch's changes in their order and writes each insert's new item to its made.
+  virtual void Apply(TreeBatch& batch) = 0;
   virtual TTreeNode* Selected() const = 0;  // the user may have moved the selection
   virtual void Select(TreeItem item) = 0;    // 0 clears the selection
   virtual void SetImages(IImageListPeer* images) = 0;

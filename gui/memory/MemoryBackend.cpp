@@ -126,6 +126,8 @@ bool MemoryBackend::RedrawSuspended(const TTreeView& tree) const { return !PeerA
 
 int MemoryBackend::RepaintCount(const TTreeView& tree) const { return PeerAs<MemoryTreeViewPeer>(tree).repaints; }
 
+int MemoryBackend::BatchCount(const TTreeView& tree) const { return PeerAs<MemoryTreeViewPeer>(tree).batches; }
+
 TreeItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
   return TreePeerOf(node).Item(node.Item()).fields;
 }
@@ -184,7 +186,8 @@ std::unique_ptr<IMemoPeer> MemoryBackend::CreateMemo(IWindowPeer& parent, Contro
   return std::make_unique<MemoryMemoPeer>(*this, &events, &parent, true);
 }
 
-std::unique_ptr<ITreeViewPeer> MemoryBackend::CreateTreeView(IWindowPeer& parent, ControlEvents& events) {
+std::unique_ptr<ITreeViewPeer> MemoryBackend::CreateTreeView(IWindowPeer& parent, ControlEvents& events,
+                                                             TreeViewEvents&) {
   return std::make_unique<MemoryTreeViewPeer>(*this, &events, &parent, true);
 }
 

@@ -96,6 +96,8 @@ class MemoryBackend : public Backend {
   // How often the items were painted: on every change while drawing is on, and once when
   // drawing resumes.
   int RepaintCount(const TTreeView& tree) const;
+  // How many batches of changes the items got: one a change while drawing is on.
+  int BatchCount(const TTreeView& tree) const;
   TreeItemFields NativeItem(const TTreeNode& node) const;
   bool NativeExpanded(const TTreeNode& node) const;
   TBorderIcons NativeBorderIcons(const TForm& form) const;
@@ -133,7 +135,8 @@ class MemoryBackend : public Backend {
   std::unique_ptr<IButtonPeer> CreateButton(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<ICheckBoxPeer> CreateCheckBox(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IMemoPeer> CreateMemo(IWindowPeer& parent, ControlEvents& events) override;
-  std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events,
+                                                TreeViewEvents& treeEvents) override;
   std::unique_ptr<IWindowPeer> CreatePanel(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) override;
   std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) override;

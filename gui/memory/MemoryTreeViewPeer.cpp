@@ -2,6 +2,7 @@
 #include "gui/memory/MemoryTreeViewPeer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -10,7 +11,25 @@ void MemoryTreeViewPeer::Changed() {
   if (redraw) ++repaints;
 }
 
-TreeItem MemoryTreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+void MemoryTreeViewPeer::Apply(TreeBatch& batch) {
+  ++batches;
+  for (TreeChange& change : batch.changes) {
+    switch (change.kind) {
+      case TreeChange::Kind::Insert:
+        change.made = Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node);
+        break;
+      case TreeChange::Kind::Set:
+        Item(batch.ItemOf(change.item)).fields = batch.FieldsOf(change);
+        Changed();
+        break;
+      case TreeChange::Kind::Delete:
+        Delete(change.item.item);
+        break;
+    }
+  }
+}
+
+TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, TreeItemFields fields, TTreeNode* node) {
   TreeItem id;
   if (freeItems_.empty()) {
     items_.emplace_back();
@@ -21,7 +40,7 @@ TreeItem MemoryTreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fiel
   }
   MemoryTreeItem item;
   item.alive = true;
-  item.fields = fields;
+  item.fields = std::move(fields);
   item.node = node;
   item.parent = parent;
   item.previous = LastOf(parent);
@@ -41,7 +60,7 @@ bool MemoryTreeViewPeer::Contains(TreeItem top, TreeItem item) const {
   return false;
 }
 
-void MemoryTreeViewPeer::DeleteItem(TreeItem id, TreeItem) {
+void MemoryTreeViewPeer::Delete(TreeItem id) {
   if (Contains(id, selected)) selected = 0;
   MemoryTreeItem& item = Item(id);
   if (item.previous)
@@ -60,11 +79,6 @@ void MemoryTreeViewPeer::DeleteItem(TreeItem id, TreeItem) {
     items_[doomed - 1] = MemoryTreeItem{};
     freeItems_.push_back(doomed);
   }
-  Changed();
-}
-
-void MemoryTreeViewPeer::SetItem(TreeItem item, const TreeItemFields& fields) {
-  Item(item).fields = fields;
   Changed();
 }
 

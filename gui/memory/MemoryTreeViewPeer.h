@@ -1,5 +1,5 @@
 // The in-memory tree view: items linked like the native ones, a selection, expanded
-// flags, the redraw switch and a count of paints.
+// flags, the redraw switch and a count of paints. A batch of changes is made one by one.
 #pragma once
 
 #include <stdexcept>
@@ -25,9 +25,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
  public:
   using MemoryPeer::MemoryPeer;
 
-  TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
-  void DeleteItem(TreeItem item, TreeItem parent) override;
-  void SetItem(TreeItem item, const TreeItemFields& fields) override;
+  void Apply(TreeBatch& batch) override;
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
   void SetImages(IImageListPeer* list) override;
@@ -47,12 +45,15 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   TreeItem selected = 0;
   bool redraw = true;
   int repaints = 0;
+  int batches = 0;
   IImageListPeer* images = nullptr;
   int indent = 19;
   bool readOnly = false;
 
  private:
   void Changed();
+  TreeItem Insert(TreeItem parent, TreeItemFields fields, TTreeNode* node);
+  void Delete(TreeItem item);
   bool Contains(TreeItem top, TreeItem item) const;
   TreeItem NextVisible(TreeItem item) const;
   TreeItem PreviousVisible(TreeItem item) const;

@@ -80,8 +80,9 @@ std::unique_ptr<IMemoPeer> Win32Backend::CreateMemo(IWindowPeer& parent, Control
   return std::make_unique<win32::Win32MemoPeer>(parent, events);
 }
 
-std::unique_ptr<ITreeViewPeer> Win32Backend::CreateTreeView(IWindowPeer& parent, ControlEvents& events) {
-  return std::make_unique<win32::Win32TreeViewPeer>(parent, events);
+std::unique_ptr<ITreeViewPeer> Win32Backend::CreateTreeView(IWindowPeer& parent, ControlEvents& events,
+                                                            TreeViewEvents& treeEvents) {
+  return std::make_unique<win32::Win32TreeViewPeer>(parent, events, treeEvents);
 }
 
 std::unique_ptr<IWindowPeer> Win32Backend::CreatePanel(IWindowPeer& parent, ControlEvents& events) {

@@ -22,7 +22,8 @@ class Win32Backend : public Backend {
   std::unique_ptr<IButtonPeer> CreateButton(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<ICheckBoxPeer> CreateCheckBox(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IMemoPeer> CreateMemo(IWindowPeer& parent, ControlEvents& events) override;
-  std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events) override;
+  std::unique_ptr<ITreeViewPeer> CreateTreeView(IWindowPeer& parent, ControlEvents& events,
+                                                TreeViewEvents& treeEvents) override;
   std::unique_ptr<IWindowPeer> CreatePanel(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) override;
   std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) override;

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <vector>
+
 #include "gui/backend/Backend.h"
 #include "gui/win32/Win32ImageList.h"
 
@@ -15,7 +17,7 @@ HTREEITEM ToItem(TreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
 UINT StateBits(int stateIndex) { return stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0; }
 
 // Every field of an item in one message; the text points into fields.
-TVITEMA ItemOf(const TreeItemFields& fields) {
+TVITEMA ItemWith(const TreeItemFields& fields) {
   TVITEMA item{};
   item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
   item.pszText = const_cast<char*>(fields.text.c_str());
@@ -28,7 +30,8 @@ TVITEMA ItemOf(const TreeItemFields& fields) {
 
 }  // namespace
 
-Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events) {
+Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events, TreeViewEvents& treeEvents)
+    : treeEvents_(treeEvents) {
   events_ = &events;
   CreateChild(WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | WS_TABSTOP, WS_EX_CLIENTEDGE,
               FromHwnd(parent.Handle()));
@@ -45,45 +48,53 @@ void Win32TreeViewPeer::SetColor(TColor color) {
   TreeView_SetBkColor(Window(), ToColorRef(color));
 }
 
-TreeItem Win32TreeViewPeer::AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
-  SendDeletions();
+// A batch in as few messages as the control allows: every message names an item, which Wine's
+// tree view finds by a search over all its items. So each insert carries every field, and a
+// deletion that takes a subtree stands for the deletions of its children made just before it:
+// a tree deleted children first goes in one message.
+void Win32TreeViewPeer::Apply(TreeBatch& batch) {
+  std::vector<const TreeChange*> deletions;  // waiting, in their order
+  const auto sendDeletions = [&] {
+    for (const TreeChange* deletion : deletions) TreeView_DeleteItem(Window(), ToItem(deletion->item.item));
+    deletions.clear();
+  };
+  for (TreeChange& change : batch.changes) {
+    switch (change.kind) {
+      case TreeChange::Kind::Delete:
+        while (!deletions.empty() && deletions.back()->parent.item == change.item.item) deletions.pop_back();
+        deletions.push_back(&change);
+        break;
+      case TreeChange::Kind::Insert:
+        sendDeletions();
+        change.made = Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node);
+        break;
+      case TreeChange::Kind::Set:
+        sendDeletions();
+        Set(batch.ItemOf(change.item), batch.FieldsOf(change));
+        break;
+    }
+  }
+  sendDeletions();
+}
+
+TreeItem Win32TreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent ? ToItem(parent) : TVI_ROOT;
   insert.hInsertAfter = TVI_LAST;
-  insert.item = ItemOf(fields);
+  insert.item = ItemWith(fields);
   insert.item.mask |= TVIF_PARAM;
   insert.item.lParam = reinterpret_cast<LPARAM>(node);
   return reinterpret_cast<TreeItem>(
       reinterpret_cast<HTREEITEM>(SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
 }
 
-// While drawing is suspended a deletion waits, and one that takes a subtree stands for the
-// waiting deletions of its children: every message names an item, which Wine's tree view
-// finds by a search over all its items, so a tree deleted children first goes in one message.
-// The control gets the deletions before any other message.
-void Win32TreeViewPeer::DeleteItem(TreeItem item, TreeItem parent) {
-  if (!redrawSuspended_) {
-    TreeView_DeleteItem(Window(), ToItem(item));
-    return;
-  }
-  while (!deletions_.empty() && deletions_.back().parent == ToItem(item)) deletions_.pop_back();
-  deletions_.push_back({ToItem(item), parent ? ToItem(parent) : TVI_ROOT});
-}
-
-void Win32TreeViewPeer::SendDeletions() const {
-  for (const Deletion& deletion : deletions_) TreeView_DeleteItem(Window(), deletion.item);
-  deletions_.clear();
-}
-
-void Win32TreeViewPeer::SetItem(TreeItem item, const TreeItemFields& fields) {
-  SendDeletions();
-  TVITEMA change = ItemOf(fields);
+void Win32TreeViewPeer::Set(TreeItem item, const TreeItemFields& fields) {
+  TVITEMA change = ItemWith(fields);
   change.hItem = ToItem(item);
   SendMessageA(Window(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&change));
 }
 
 TTreeNode* Win32TreeViewPeer::Selected() const {
-  SendDeletions();
   TVITEMA query{};
   query.hItem = TreeView_GetSelection(Window());
   if (!query.hItem) return nullptr;
@@ -93,7 +104,6 @@ TTreeNode* Win32TreeViewPeer::Selected() const {
 }
 
 void Win32TreeViewPeer::Select(TreeItem item) {
-  SendDeletions();
   TreeView_SelectItem(Window(), ToItem(item));
 }
 
@@ -105,8 +115,6 @@ void Win32TreeViewPeer::SetImages(IImageListPeer* images) {
 void Win32TreeViewPeer::SetIndent(int indent) { TreeView_SetIndent(Window(), indent); }
 
 void Win32TreeViewPeer::SetRedraw(bool redraw) {
-  SendDeletions();
-  redrawSuspended_ = !redraw;
   SendMessageA(Window(), WM_SETREDRAW, redraw, 0);
   if (redraw) InvalidateRect(Window(), nullptr, TRUE);
 }
@@ -114,7 +122,7 @@ void Win32TreeViewPeer::SetRedraw(bool redraw) {
 // The tree reports the click before it selects the clicked item, so the item under the
 // click is selected first; a click beside the items or on an expand button selects nothing.
 void Win32TreeViewPeer::SelectClickedItem() {
-  SendDeletions();
+  DispatchGuarded([this] { treeEvents_.PeerReadsItems(); });
   const DWORD position = GetMessagePos();
   TVHITTESTINFO hit{};
   hit.pt = {GET_X_LPARAM(position), GET_Y_LPARAM(position)};

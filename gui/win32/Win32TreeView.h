@@ -6,8 +6,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <vector>
-
 #include "gui/backend/TreeViewPeer.h"
 #include "gui/win32/Win32Window.h"
 
@@ -15,13 +13,11 @@ namespace gui::win32 {
 
 class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
  public:
-  Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events);
+  Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events, TreeViewEvents& treeEvents);
 
   void SetFont(const TFontData& font) override;
   void SetColor(TColor color) override;
-  TreeItem AddItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) override;
-  void DeleteItem(TreeItem item, TreeItem parent) override;
-  void SetItem(TreeItem item, const TreeItemFields& fields) override;
+  void Apply(TreeBatch& batch) override;
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
   void SetImages(IImageListPeer* images) override;
@@ -37,17 +33,11 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  struct Deletion {
-    HTREEITEM item;
-    HTREEITEM parent;
-  };
-  // Sends the deletions held back while drawing is suspended.
-  void SendDeletions() const;
+  TreeItem Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node);
+  void Set(TreeItem item, const TreeItemFields& fields);
   void SelectClickedItem();
 
-  bool redrawSuspended_ = false;
-  // Deletions not sent yet, in their order; the control still holds these items.
-  mutable std::vector<Deletion> deletions_;
+  TreeViewEvents& treeEvents_;
 };
 
 }  // namespace gui::win32

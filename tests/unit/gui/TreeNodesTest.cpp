@@ -29,6 +29,19 @@ class TreeNodes : public ::testing::Test {
       texts.push_back(std::string(static_cast<size_t>(node->Level()), '\t') + node->Text());
     return texts;
   }
+  // Each node's fields, as the nodes hold them or as the control's items do.
+  std::vector<std::string> Rows(bool native) {
+    std::vector<std::string> rows;
+    for (TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext()) {
+      const TreeItemFields fields = native ? app.Backend().NativeItem(*node)
+                                           : TreeItemFields{node->Text(), node->ImageIndex(),
+                                                            node->SelectedIndex(), node->StateIndex()};
+      rows.push_back(fields.text + " " + std::to_string(fields.imageIndex) + " " +
+                     std::to_string(fields.selectedIndex) + " " + std::to_string(fields.stateIndex));
+    }
+    return rows;
+  }
+  int Batches() { return app.Backend().BatchCount(tree); }
 
   MemoryApplication app;
   TForm form{nullptr};
@@ -124,6 +137,49 @@ TEST_F(TreeNodes, UpdatesSuspendDrawingUntilTheOutermostEnd) {
   items.EndUpdate();
   EXPECT_FALSE(app.Backend().RedrawSuspended(tree));
   EXPECT_EQ(app.Backend().RepaintCount(tree) - paintsBefore, 1) << "painted once, at the end";
+}
+
+// The old tree deleted, nodes added and changed: nothing reaches the control before drawing
+// resumes, and then all of it at once.
+TEST_F(TreeNodes, ASuspendedTreeReachesTheControlInOneBatch) {
+  TTreeNodes& items = tree.Items();
+  items.AddChild(items.Add(nullptr, "Old"), "Old child");
+  const int before = Batches();
+  items.BeginUpdate();
+  items.Clear();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  TTreeNode* process = items.AddChild(root, "System");
+  process->SetStateIndex(1);
+  items.AddChild(process, "100")->SetStateIndex(2);
+  process->SetText("Named after a window");
+  process->SetImageIndex(7);
+  items.AddChild(root, "Last");
+  EXPECT_EQ(Batches(), before);
+  items.EndUpdate();
+  EXPECT_EQ(Batches() - before, 1);
+  EXPECT_EQ(Rows(true), Rows(false));
+}
+
+// Reading a suspended tree sends what waits first; a subtree deleted before its insert went
+// leaves nothing behind.
+TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
+  TTreeNodes& items = tree.Items();
+  const int before = Batches();
+  items.BeginUpdate();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  TTreeNode* child = items.AddChild(root, "Child");
+  tree.SetSelected(child);
+  EXPECT_EQ(Batches() - before, 1);
+  EXPECT_EQ(tree.Selected(), child);
+  TTreeNode* gone = items.AddChild(root, "Gone");
+  items.AddChild(gone, "Its child")->SetText("Renamed");
+  gone->Delete();
+  child->Delete();
+  EXPECT_EQ(tree.Selected(), nullptr) << "the selection went with the deleted node";
+  items.AddChild(root, "Added after")->SetImageIndex(3);
+  items.EndUpdate();
+  EXPECT_EQ(Rows(true), Rows(false));
+  EXPECT_EQ(TextsInTreeOrder(), (std::vector<std::string>{"Task", "\tAdded after"}));
 }
 
 }  // namespace
