@@ -29,6 +29,8 @@ struct ThreadRecord : gui::TNodeData {
   sys::ThreadEntry Entry;
 };
 
+// ClassName and Text as the window gave them, cut to 29 characters, with a blank for every
+// control byte.
 struct MyWindW : gui::TNodeData {
   std::string ClassName;
   sys::Hicon Icon = 0;

@@ -1,6 +1,7 @@
 // Reading a thread snapshot with the windows of every thread.
 #include "app/TaskReader.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -9,13 +10,18 @@
 
 namespace {
 
-// The text a query writes into a zeroed buffer, up to its first NUL.
+// The text a query writes into a zeroed buffer, up to its first NUL, with a blank for every
+// control byte. Any program chooses its own titles and class names: a line end or a tab in
+// one would give the saved tree lines and levels that the tree does not have, and an escape
+// would run in the terminal that shows the file.
 template <class Query>
 std::string ReadWindowText(Query query) {
   std::array<char, sys::WindowTextSize> buffer{};
   query(buffer.data(), sys::WindowTextSize);
   buffer.back() = '\0';
-  return buffer.data();
+  std::string text = buffer.data();
+  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  return text;
 }
 
 sys::FileTime Now(sys::IClock& clock) {

@@ -1,7 +1,12 @@
-// "Save": the left tree as indented lines in Taskuri.txt, and a failed save that leaves the
-// previous file as it was.
+// "Save": the left tree as indented lines in Taskuri.txt whatever the windows are called, and
+// a failed save that leaves the previous file as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "FormFixture.h"
 
@@ -97,6 +102,80 @@ TEST_F(Save, AFailingWriteLeavesThePreviousFile) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Cannot write file Taskuri.txt: ", 0), 0u) << Messages()[0];
 }
+
+// Titles and class names are any program's to choose. Whatever bytes they hold, the saved file
+// reads back as the tree, line for line, and the tree, the details and the file agree.
+struct ForeignText {
+  const char* what;
+  std::string title;
+  std::string className;
+  std::string shown;       // the text of the window node and of its process node
+  std::string classShown;  // the class name in the details
+};
+
+void PrintTo(const ForeignText& text, std::ostream* out) { *out << text.what; }
+
+std::string Bytes(char from, char to) {
+  std::string bytes;
+  for (char byte = from; byte <= to; ++byte) bytes += byte;
+  return bytes;
+}
+
+class ForeignTexts : public Save, public ::testing::WithParamInterface<ForeignText> {
+ protected:
+  // The saved file read back as "<tabs> <text>" rows; a line without its line end is marked.
+  std::vector<std::string> ReadBack() {
+    std::vector<std::string> rows;
+    const std::string saved = Saved();
+    for (std::size_t start = 0; start < saved.size();) {
+      const std::size_t end = saved.find("\r\n", start);
+      if (end == std::string::npos) {
+        rows.push_back("<no line end> " + saved.substr(start));
+        break;
+      }
+      const std::string line = saved.substr(start, end - start);
+      const std::size_t tabs = std::min(line.find_first_not_of('\t'), line.size());
+      rows.push_back(std::to_string(tabs) + " " + line.substr(tabs));
+      start = end + 2;
+    }
+    return rows;
+  }
+};
+
+TEST_P(ForeignTexts, NeitherAddLinesNorLevelsToTheSavedTree) {
+  const ForeignText& text = GetParam();
+  system.AddThread(20, 10);
+  sys::ScriptedWindow& window = system.AddWindow(0x500, 20);
+  window.title = text.title;
+  window.className = text.className;
+  window.classIcon = 0x71;  // the process takes the window's name too
+  FirstTask();
+  SaveNow();
+  std::vector<std::string> tree;
+  for (const gui::TTreeNode* node = form->ListaTask->Items().GetFirstNode(); node; node = node->GetNext())
+    tree.push_back(std::to_string(node->Level()) + " " + node->Text());
+  EXPECT_THAT(tree, ElementsAre("0 Task", "1 " + text.shown, "2 20", "3 " + text.shown));
+  EXPECT_EQ(ReadBack(), tree);
+  Backend().ClickNode(*form->ListaTask, NodeWithText(*form->ListaTask, "20")->GetFirstChild());
+  const std::vector<std::string> details = form->Descriere->Lines().Strings();
+  ASSERT_FALSE(details.empty());
+  EXPECT_EQ(details.back(), "ClassName    : " + text.classShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ForeignTexts,
+    ::testing::Values(
+        ForeignText{"LineEndAndTab", "Line one\r\n\tInjected process", "C", "Line one   Injected process", "C"},
+        ForeignText{"LeadingTab", "\tDeeper", "C", " Deeper", "C"},
+        ForeignText{"EscapeSequence", "\x1b[31mRed\x1b[0m", "C", " [31mRed [0m", "C"},
+        ForeignText{"Bytes1To15", "<" + Bytes(1, 15) + ">", "C", "<" + std::string(15, ' ') + ">", "C"},
+        ForeignText{"Bytes16To31", "<" + Bytes(16, 31) + ">", "C", "<" + std::string(16, ' ') + ">", "C"},
+        ForeignText{"LineEndInAClassName", "", "Class\r\nTask", "Class  Task", "Class  Task"},
+        ForeignText{"ControlBytesPastTheCut", std::string(29, 'x') + "\r\n\tInjected", std::string(29, 'y') + "\n",
+                    std::string(29, 'x'), std::string(29, 'y')},
+        ForeignText{"ControlBytesAtTheCut", std::string(27, 'x') + "\r\n\tInjected", std::string(28, 'y') + "\t",
+                    std::string(27, 'x') + "  ", std::string(28, 'y') + " "}),
+    [](const auto& test) { return std::string(test.param.what); });
 
 // Calls that fail on the way to putting the new file in place, one after the other.
 struct SaveFault {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/wine/support/TarmelonWindow.h"
 
@@ -43,6 +45,35 @@ std::string ReadFile(const char* name) {
   std::ostringstream content;
   content << file.rdbuf();
   return content.str();
+}
+
+// A window's title or class name as a node shows it: a blank for every control byte.
+std::string Shown(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  return text;
+}
+
+// The saved file read back as "<tabs> <text>" rows, one a line.
+std::vector<std::string> ReadBack(const std::string& saved) {
+  std::vector<std::string> rows;
+  for (size_t start = 0; start < saved.size();) {
+    const size_t end = saved.find("\r\n", start);
+    if (end == std::string::npos) {
+      rows.push_back("<no line end> " + saved.substr(start));
+      break;
+    }
+    const std::string line = saved.substr(start, end - start);
+    const size_t tabs = std::min(line.find_first_not_of('\t'), line.size());
+    rows.push_back(std::to_string(tabs) + " " + line.substr(tabs));
+    start = end + 2;
+  }
+  return rows;
+}
+
+std::vector<std::string> TreeRows(const RemoteTree& tree) {
+  std::vector<std::string> rows;
+  for (const auto& item : tree.Items()) rows.push_back(std::to_string(item.level) + " " + item.text);
+  return rows;
 }
 
 // Positions of the commands in each menu, counted without the separator line.
@@ -104,7 +135,8 @@ class Commands : public ::testing::Test {
 };
 
 // Each window of the fixture as both trees show it: by its title cut to 29 characters, a
-// letter that the ANSI code page lacks as '?', or its class name when it has none; in the
+// letter that the ANSI code page lacks as '?', or its class name when it has none, with a
+// blank for every control byte (the forged title and class name); in the
 // right tree a visible unowned window without class icon has picture 3 (Wine gives no class
 // icon of another process's window).
 TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
@@ -113,7 +145,7 @@ TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
     char title[30] = {}, className[30] = {};
     GetWindowTextA(window, title, sizeof(title));
     GetClassNameA(window, className, sizeof(className));
-    const std::string text = *title ? title : className;
+    const std::string text = Shown(*title ? title : className);
     const bool plain = IsWindowVisible(window) && !GetWindow(window, GW_OWNER);
     for (const RemoteTree* tree : {&left, &right}) {
       HTREEITEM node = tree->Find(text);
@@ -125,6 +157,8 @@ TEST_F(Commands, BothTreesShowEveryWindowOfTheFixture) {
   }
   EXPECT_NE(right.Find("Fixture window with a forty-l"), nullptr);
   EXPECT_NE(right.Find("???????"), nullptr);
+  EXPECT_NE(right.Find("Fixture   forged  [31mred"), nullptr);
+  EXPECT_NE(right.Find("TarmelonFixture   Forged"), nullptr);
 }
 
 // A right click on the selected item opens its menu with the menu's corner at the pointer;
@@ -215,14 +249,16 @@ TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
   EXPECT_EQ(right.At(process).image, picture);
 }
 
+// The saved file reads back as the left tree, line for line, the fixture's forged title and
+// class name each on one line of its own.
 TEST_F(Commands, SaveWritesTheLeftTreeAndAReadOnlyFileKeepsItsContent) {
   DeleteFileA("Taskuri.txt");
   ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
   ASSERT_TRUE(WaitFor([] { return GetFileAttributesA("Taskuri.txt") != INVALID_FILE_ATTRIBUTES; }));
-  std::string expected;
-  for (const auto& item : RemoteTree(tarmelon_.LeftTree()).Items())
-    expected += std::string(static_cast<size_t>(item.level), '\t') + item.text + "\r\n";
-  EXPECT_EQ(ReadFile("Taskuri.txt"), expected);
+  const std::vector<std::string> tree = TreeRows(RemoteTree(tarmelon_.LeftTree()));
+  EXPECT_EQ(ReadBack(ReadFile("Taskuri.txt")), tree);
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "3 Fixture   forged  [31mred"), tree.end());
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "3 TarmelonFixture   Forged"), tree.end());
 
   {
     std::ofstream previous("Taskuri.txt", std::ios::binary | std::ios::trunc);

@@ -67,6 +67,8 @@ const Expected ExpectedWindows[] = {
     {"long", true, 1, "ok", "Fixture window with a forty-l"},
     {"empty", true, 1, "ok", ""},
     {"unicode", true, 1, "ok", "???????"},
+    {"forged", true, 1, "ok", "Fixture\r\n\tforged \x1b[31mred"},
+    {"forged-class", true, 1, "ok", ""},
     {"minimised", true, 1, "ok", "Fixture minimised"},
     {"hung", false, 0, "", ""},
 };
