@@ -8,6 +8,7 @@ namespace sys {
 constexpr std::uint32_t GenericRead = 0x80000000u;
 constexpr std::uint32_t GenericWrite = 0x40000000u;
 constexpr std::uint32_t FileShareRead = 0x00000001u;
+constexpr std::uint32_t CreateNew = 1;  // fails with ErrorFileExists when the name is taken
 constexpr std::uint32_t CreateAlways = 2;
 constexpr std::uint32_t OpenExisting = 3;
 constexpr std::uint32_t FileAttributeReadonly = 0x00000001u;

@@ -7,6 +7,7 @@ namespace sys {
 
 // Last-error codes the program tells apart
 constexpr std::uint32_t ErrorNoMoreFiles = 18;  // a snapshot walk reached its end
+constexpr std::uint32_t ErrorFileExists = 80;   // a file was to be made under a name that is taken
 constexpr std::uint32_t ErrorDiskFull = 112;
 
 class IKernel {

@@ -1,6 +1,9 @@
-// A kernel handle closed by scope. A close that fails keeps the handle, so that a later
-// Close can try again.
+// A kernel handle closed by scope. A close is final, whatever the system answers: a handle
+// whose close failed is invalid or protected from closing, so a second try cannot close it,
+// and a number kept could later name another handle.
 #pragma once
+
+#include <utility>
 
 #include "system/Kernel.h"
 
@@ -16,11 +19,11 @@ class OwnedHandle {
   // CreateFileA fails with InvalidHandleValue, OpenProcess with 0.
   [[nodiscard]] bool IsOpen() const { return handle_ != 0 && handle_ != InvalidHandleValue; }
   KernelHandle Get() const { return handle_; }
-  // Whether the handle is closed now; the last error tells why not.
+  // Closes the handle and drops it; false when the system refused, and the last error tells
+  // why. A close is where a write that the system put off can fail.
   bool Close() {
-    if (IsOpen() && !kernel_.CloseHandle(handle_)) return false;
-    handle_ = 0;
-    return true;
+    if (!IsOpen()) return true;
+    return kernel_.CloseHandle(std::exchange(handle_, 0)) != 0;
   }
 
  private:

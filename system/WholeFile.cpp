@@ -11,7 +11,7 @@ namespace sys {
 namespace {
 
 constexpr std::uint32_t ChunkSize = 1u << 20;
-constexpr int CleanUpAttempts = 3;
+constexpr int FreshNames = 100;  // names tried for a save's new file before it gives up
 
 // What keeps `data` from being written whole, or nothing when it all went in.
 std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) {
@@ -26,19 +26,29 @@ std::string WriteAll(IFiles& files, KernelHandle file, const std::string& data) 
   return {};
 }
 
-// Calls step until it succeeds, a few times at most.
-template <class Step>
-void TryAFewTimes(Step step) {
-  for (int attempt = 0; attempt < CleanUpAttempts && !step(); ++attempt) continue;
+// A file made for the new text, under a name that nothing had before.
+struct FreshFile {
+  KernelHandle handle;
+  std::string name;
+};
+
+// Makes the file for the new text of `name` beside it: "Taskuri.txt.1.new", or the next number
+// while the name is taken, by a file or folder of anyone's, which is then left alone.
+// InvalidHandleValue when no such file could be made.
+FreshFile CreateFresh(IFiles& files, const std::string& name) {
+  for (int number = 1; number <= FreshNames; ++number) {
+    std::string fresh = name + "." + std::to_string(number) + ".new";
+    const KernelHandle handle =
+        files.CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateNew, FileAttributeNormal);
+    if (handle != InvalidHandleValue || files.GetLastError() != ErrorFileExists) return {handle, fresh};
+  }
+  return {InvalidHandleValue, {}};
 }
 
-// Removes the new file of a save that failed. An open file cannot be removed, so a close that
-// failed is tried again first; each call gets a few attempts, so that one failing call does
-// not leave the file behind.
-void Discard(IFiles& files, OwnedHandle& file, const std::string& fresh) {
-  TryAFewTimes([&] { return file.Close(); });
-  TryAFewTimes([&] { return files.DeleteFileA(fresh.c_str()) != 0; });
-}
+// Removes the new file of a save that failed, once. A file that stays (its close failed, so it
+// may still be open, or the removal failed) holds nothing but new text, under a name that was
+// nobody's.
+void Discard(IFiles& files, const FreshFile& fresh) { (void)files.DeleteFileA(fresh.name.c_str()); }
 
 }  // namespace
 
@@ -62,19 +72,18 @@ void ReplaceWholeFile(IFiles& files, const std::string& name, const std::string&
   const std::uint32_t attributes = files.GetFileAttributesA(name.c_str());
   if (attributes != InvalidFileAttributes && (attributes & FileAttributeReadonly))
     throw EFCreateError("Cannot create file " + name);
-  const std::string fresh = name + ".new";
-  OwnedHandle file(files, files.CreateFileA(fresh.c_str(), GenericRead | GenericWrite, 0, CreateAlways,
-                                            FileAttributeNormal));
+  const FreshFile fresh = CreateFresh(files, name);
+  OwnedHandle file(files, fresh.handle);
   if (!file.IsOpen()) throw EFCreateError("Cannot create file " + name);
   std::string failure = WriteAll(files, file.Get(), bytes);
   // A close can be where a write that was put off fails, so a failed close fails the save.
-  if (failure.empty() && !file.Close()) failure = LastErrorText(files);
+  if (!file.Close() && failure.empty()) failure = LastErrorText(files);
   if (!failure.empty()) {
-    Discard(files, file, fresh);
+    Discard(files, fresh);
     throw EWriteError("Cannot write file " + name + ": " + failure);
   }
-  if (!files.MoveFileExA(fresh.c_str(), name.c_str(), MovefileReplaceExisting | MovefileWriteThrough)) {
-    Discard(files, file, fresh);
+  if (!files.MoveFileExA(fresh.name.c_str(), name.c_str(), MovefileReplaceExisting | MovefileWriteThrough)) {
+    Discard(files, fresh);
     throw EFCreateError("Cannot create file " + name);
   }
 }

@@ -34,8 +34,10 @@ class EReadError : public EFileError {
 // Throws EFOpenError "Cannot open file <name>. <reason>" or EReadError.
 std::string ReadWholeFile(IFiles& files, const std::string& name);
 
-// Throws EFCreateError "Cannot create file <name>" when the file cannot be created or put in
-// place, EWriteError naming the failure when a write fails or stores fewer bytes than asked.
+// Writes the bytes to a file made beside `name` under a name that nothing had, then puts it in
+// place of `name` by one replacing rename; no other file is touched. Throws EFCreateError
+// "Cannot create file <name>" when the file cannot be made or put in place, EWriteError
+// naming the failure when a write or the close fails or stores fewer bytes than asked.
 void ReplaceWholeFile(IFiles& files, const std::string& name, const std::string& bytes);
 
 }  // namespace sys

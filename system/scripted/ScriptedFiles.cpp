@@ -41,6 +41,12 @@ const ScriptedFile* ScriptedSystem::File(const std::string& name) const {
   return found == files_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> ScriptedSystem::FileNames() const {
+  std::vector<std::string> names;
+  for (const auto& file : files_) names.push_back(file.first);
+  return names;
+}
+
 bool ScriptedSystem::IsOpenFile(const std::string& key) const {
   return std::any_of(handles_.begin(), handles_.end(),
                      [&](const auto& open) { return open.second.file == key; });
@@ -69,10 +75,12 @@ KernelHandle ScriptedSystem::CreateFileA(const char* name, std::uint32_t access,
   const std::string key = scripted::Folded(name);
   const auto found = files_.find(key);
   std::optional<std::uint32_t> refusal;
-  if (creation != CreateAlways && creation != OpenExisting)
+  if (creation != CreateNew && creation != CreateAlways && creation != OpenExisting)
     refusal = ErrorInvalidParameter;
   else if (creation == OpenExisting && found == files_.end())
     refusal = ErrorFileNotFound;
+  else if (creation == CreateNew && found != files_.end())
+    refusal = ErrorFileExists;
   else if (found != files_.end() && found->second.readOnly && (access & GenericWrite))
     refusal = ErrorAccessDenied;
   else if (SharingConflicts(key, access, share))
@@ -81,7 +89,7 @@ KernelHandle ScriptedSystem::CreateFileA(const char* name, std::uint32_t access,
     Failed(*refusal);
     return InvalidHandleValue;
   }
-  if (creation == CreateAlways) files_[key].content.clear();
+  if (creation != OpenExisting) files_[key].content.clear();
   KernelObject object;
   object.file = key;
   object.access = access;

@@ -162,6 +162,7 @@ class ScriptedSystem final : public ISystem {
   std::vector<Hwnd> ZOrder() const { return {zOrder_.begin(), zOrder_.end()}; }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
   const ScriptedFile* File(const std::string& name) const;  // nullptr when there is none
+  std::vector<std::string> FileNames() const;  // of every file, in lower case and in order
   int AtomReferences(const std::string& name) const;
   const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }

@@ -1,5 +1,5 @@
-// "Save": the left tree as indented lines in Taskuri.txt whatever the windows are called, and
-// a failed save that leaves the previous file as it was.
+// "Save": the left tree as indented lines in Taskuri.txt whatever the windows are called, the
+// user's other files left alone, and a failed save that leaves the previous file as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,10 +18,11 @@ using ::testing::IsEmpty;
 class Save : public FormFixture {
  protected:
   void SaveNow() { Backend().Click(*form->Button3); }
-  std::string Saved() {
-    const sys::ScriptedFile* file = system.File("Taskuri.txt");
+  std::string Content(const std::string& name) {
+    const sys::ScriptedFile* file = system.File(name);
     return file ? file->content : "<no file>";
   }
+  std::string Saved() { return Content("Taskuri.txt"); }
 };
 
 TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
@@ -177,36 +178,89 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(27, 'x') + "  ", std::string(28, 'y') + " "}),
     [](const auto& test) { return std::string(test.param.what); });
 
-// Calls that fail on the way to putting the new file in place, one after the other.
+// A user's files beside Taskuri.txt, under the one name the new text had once or under the
+// names it takes now, are left as they are: the new text goes under a name none of them has.
+TEST_F(Save, LeavesTheUsersFilesBesideItAlone) {
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddFile("Taskuri.txt.new", "the user's");
+  system.AddFile("Taskuri.txt.1.new", "the user's, read-only").readOnly = true;
+  system.AddFile("Taskuri.txt.2.new", "the user's too");
+  system.AddThread(20, 10);
+  FirstTask();
+  SaveNow();
+  SaveNow();
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n");
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_EQ(Content("Taskuri.txt.new"), "the user's");
+  EXPECT_EQ(Content("Taskuri.txt.1.new"), "the user's, read-only");
+  EXPECT_TRUE(system.File("Taskuri.txt.1.new") && system.File("Taskuri.txt.1.new")->readOnly);
+  EXPECT_EQ(Content("Taskuri.txt.2.new"), "the user's too");
+  EXPECT_THAT(system.FileNames(),
+              ElementsAre("taskuri.txt", "taskuri.txt.1.new", "taskuri.txt.2.new", "taskuri.txt.new"));
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+TEST_F(Save, GivesUpWhenEveryNameForTheNewTextIsTaken) {
+  system.AddFile("Taskuri.txt", "previous");
+  for (int number = 1; number <= 100; ++number)
+    system.AddFile("Taskuri.txt." + std::to_string(number) + ".new", "the user's");
+  SaveNow();
+  EXPECT_EQ(Saved(), "previous");
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+  EXPECT_EQ(Content("Taskuri.txt.100.new"), "the user's");
+  EXPECT_EQ(system.FileNames().size(), 101u);
+}
+
+// Calls that fail on the way to putting the new file in place. Each call is made once: a close
+// that failed is final (the handle may still be open, so the file cannot be removed), and the
+// removal is tried once. What stays behind is new text under a name that was nobody's.
 struct SaveFault {
   const char* what;
   std::vector<std::pair<const char*, int>> failing;  // call name, its occurrence in the save
   const char* message;
+  bool leftBehind;  // the new file stays
 };
+
+void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.what; }
 
 class SaveFaults : public Save, public ::testing::WithParamInterface<SaveFault> {};
 
-TEST_P(SaveFaults, LeaveThePreviousFileAndNoNewFileBehind) {
+TEST_P(SaveFaults, LeaveThePreviousFileAndTryEachCallOnce) {
+  const SaveFault& fault = GetParam();
   system.AddFile("Taskuri.txt", "previous");
   system.AddThread(20, 10);
   FirstTask();
-  for (const auto& [call, occurrence] : GetParam().failing) system.Fail(call).OnCall(occurrence);
+  for (const auto& [call, occurrence] : fault.failing) system.Fail(call).OnCall(occurrence);
+  system.ClearCalls();
   SaveNow();
   EXPECT_EQ(Saved(), "previous");
-  EXPECT_EQ(system.File("Taskuri.txt.new"), nullptr);
-  EXPECT_EQ(system.OpenHandleCount(), 0);
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind(GetParam().message, 0), 0u) << Messages()[0];
+  EXPECT_EQ(Messages()[0].rfind(fault.message, 0), 0u) << Messages()[0];
+  EXPECT_EQ(system.CallsNamed("CloseHandle").size(), 1u);
+  EXPECT_EQ(system.CallsNamed("DeleteFileA"), std::vector<std::string>{"DeleteFileA(\"Taskuri.txt.1.new\")"});
+  const bool closeFailed = std::any_of(fault.failing.begin(), fault.failing.end(),
+                                       [](const auto& failing) { return failing.first == std::string("CloseHandle"); });
+  EXPECT_EQ(system.OpenHandleCount(), closeFailed ? 1 : 0) << "only a handle whose close failed stays open";
+  if (!fault.leftBehind) {
+    EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt"));
+    return;
+  }
+  EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt", "taskuri.txt.1.new"));
+  const std::string whole = "Task\r\n\tSystem\r\n\t\t20\r\n";
+  const std::string left = Content("Taskuri.txt.1.new");
+  EXPECT_EQ(whole.compare(0, left.size(), left), 0) << "the file left behind holds more than new text: " << left;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SaveFaults,
-    ::testing::Values(SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: "},
-                      SaveFault{"close_twice", {{"CloseHandle", 1}, {"CloseHandle", 2}}, "Cannot write file "},
-                      SaveFault{"close_then_delete", {{"CloseHandle", 1}, {"DeleteFileA", 1}}, "Cannot write file "},
-                      SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file "},
+    ::testing::Values(SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: ", true},
+                      SaveFault{"write", {{"WriteFile", 1}}, "Cannot write file Taskuri.txt: ", false},
+                      SaveFault{"write_then_close", {{"WriteFile", 1}, {"CloseHandle", 1}},
+                                "Cannot write file Taskuri.txt: ", true},
+                      SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file ", true},
+                      SaveFault{"rename", {{"MoveFileExA", 1}}, "Cannot create file Taskuri.txt.", false},
                       SaveFault{"rename_then_delete", {{"MoveFileExA", 1}, {"DeleteFileA", 1}},
-                                "Cannot create file Taskuri.txt."}),
+                                "Cannot create file Taskuri.txt.", true}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -20,8 +20,17 @@ namespace sweep {
 namespace {
 
 constexpr const char* SavedFile = "Taskuri.txt";
-constexpr const char* FreshFile = "Taskuri.txt.new";
 constexpr const char* PreviousContent = "Task\r\n\tfrom an earlier save\r\n";
+
+// The user's own files beside the saved one, under the name a save's new text once had and
+// under the first name it takes now.
+struct UserFile {
+  const char* name;
+  const char* content;
+  bool readOnly;
+};
+constexpr UserFile UserFiles[] = {{"Taskuri.txt.new", "the user's", false},
+                                  {"Taskuri.txt.1.new", "the user's, read-only", true}};
 constexpr int EndedProcessPicture = 5;
 
 const std::vector<std::string> LeftMenu = {"Tarmelon", "ShowNormal", "Minimize", "Hide"};
@@ -31,6 +40,7 @@ const std::vector<std::string> RightMenu = {"Tarmelon", "ShowNormal", "Minimize"
 void DescribeDesktop(sys::ScriptedSystem& system) {
   system.SetSystemTime({1000, 0});
   system.AddFile(SavedFile, PreviousContent);
+  for (const UserFile& file : UserFiles) system.AddFile(file.name, file.content).readOnly = file.readOnly;
 
   system.AddThread(101, 100, 3);
   system.AddProcess(100).creation = {10, 0};
@@ -215,9 +225,12 @@ class Session {
     }
   }
 
-  // The saved file is the new complete text, or the previous one and the user is told.
+  // The saved file is the new complete text, or the previous one and the user is told. The
+  // user's files beside it stay as they were. A file of new text may stay behind only when the
+  // save's close or its removal failed, and it holds nothing else.
   void Save() {
     const std::string fresh = TreeText(*form_->ListaTask);
+    const std::size_t failedBefore = system_.FailedCalls().size();
     Step("Save", [&] { Backend().Click(*form_->Button3); });
     const sys::ScriptedFile* saved = system_.File(SavedFile);
     if (!saved)
@@ -228,7 +241,24 @@ class Session {
       Expect(NewMessages() == 1, "the user was not told that the file was not saved");
     else
       Broken("the saved file is neither the new text nor the previous one");
-    Expect(!system_.File(FreshFile), std::string(FreshFile) + " was left behind");
+    std::set<std::string> known = {sys::scripted::Folded(SavedFile)};
+    for (const UserFile& file : UserFiles) {
+      const sys::ScriptedFile* found = system_.File(file.name);
+      Expect(found && found->content == file.content && found->readOnly == file.readOnly,
+             std::string("the user's ") + file.name + " was changed");
+      known.insert(sys::scripted::Folded(file.name));
+    }
+    const auto& failed = system_.FailedCalls();
+    const bool cleanUpFailed =
+        std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore), failed.end(), [](const std::string& call) {
+          return CallName(call) == "CloseHandle" || CallName(call) == "DeleteFileA";
+        });
+    for (const std::string& name : system_.FileNames()) {
+      if (known.count(name)) continue;
+      Expect(cleanUpFailed, name + " was left behind");
+      const std::string& content = system_.File(name)->content;
+      Expect(fresh.compare(0, content.size(), content) == 0, name + " holds more than new text");
+    }
   }
 
   void Close() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,10 +250,54 @@ TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
   EXPECT_EQ(right.At(process).image, picture);
 }
 
+// Names beside Taskuri.txt, each made as one of the things a user may have there.
+enum class Kind { File, ReadOnlyFile, Folder };
+
+void Make(const char* name, Kind kind) {
+  if (kind == Kind::Folder) {
+    CreateDirectoryA(name, nullptr);
+    return;
+  }
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << "the user's " << name;
+  if (kind == Kind::ReadOnlyFile) SetFileAttributesA(name, FILE_ATTRIBUTE_READONLY);
+}
+
+bool Unchanged(const char* name, Kind kind) {
+  const DWORD attributes = GetFileAttributesA(name);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (kind == Kind::Folder) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return ((attributes & FILE_ATTRIBUTE_READONLY) != 0) == (kind == Kind::ReadOnlyFile) &&
+         ReadFile(name) == std::string("the user's ") + name;
+}
+
+void Remove(const char* name) {
+  SetFileAttributesA(name, FILE_ATTRIBUTE_NORMAL);
+  if (!DeleteFileA(name)) RemoveDirectoryA(name);
+}
+
+// Every other name in the working folder that begins with "Taskuri.txt.".
+std::set<std::string> Beside() {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA("Taskuri.txt.*", &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do
+    if (std::string(found.cFileName) != "Taskuri.txt") names.insert(found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+// Taskuri.txt and everything beside it gone, whatever an earlier run left.
+void RemoveSaves() {
+  for (const std::string& name : Beside()) Remove(name.c_str());
+  Remove("Taskuri.txt");
+}
+
 // The saved file reads back as the left tree, line for line, the fixture's forged title and
 // class name each on one line of its own.
 TEST_F(Commands, SaveWritesTheLeftTreeAndAReadOnlyFileKeepsItsContent) {
-  DeleteFileA("Taskuri.txt");
+  RemoveSaves();
   ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
   ASSERT_TRUE(WaitFor([] { return GetFileAttributesA("Taskuri.txt") != INVALID_FILE_ATTRIBUTES; }));
   const std::vector<std::string> tree = TreeRows(RemoteTree(tarmelon_.LeftTree()));
@@ -273,7 +318,34 @@ TEST_F(Commands, SaveWritesTheLeftTreeAndAReadOnlyFileKeepsItsContent) {
   EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
   EXPECT_EQ(ReadFile("Taskuri.txt"), "previous");
   SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_NORMAL);
-  DeleteFileA("Taskuri.txt.new");
+}
+
+// A user's Taskuri.txt.new, whatever it is, and the user's files under the names the new text
+// takes, survive every save, and every save succeeds. Windows refuses to open a read-only file
+// for writing (access denied); Wine run as root opens it all the same, so under Wine only the
+// file's content and attribute show that no save wrote to it.
+TEST_F(Commands, SaveLeavesTheUsersFilesBesideItAlone) {
+  const std::pair<const char*, Kind> taken[] = {{"Taskuri.txt.1.new", Kind::ReadOnlyFile},
+                                                {"Taskuri.txt.2.new", Kind::Folder},
+                                                {"Taskuri.txt.3.new", Kind::File}};
+  RemoveSaves();
+  for (const auto& [name, kind] : taken) Make(name, kind);
+  const std::vector<std::string> tree = TreeRows(RemoteTree(tarmelon_.LeftTree()));
+  for (const Kind kind : {Kind::File, Kind::ReadOnlyFile, Kind::Folder}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Make("Taskuri.txt.new", kind);
+    Remove("Taskuri.txt");
+    ASSERT_EQ(GetFileAttributesA("Taskuri.txt"), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
+    EXPECT_TRUE(WaitFor([&] { return ReadBack(ReadFile("Taskuri.txt")) == tree; })) << ReadFile("Taskuri.txt");
+    EXPECT_EQ(tarmelon_.MessageBoxWindow(), nullptr);
+    EXPECT_TRUE(Unchanged("Taskuri.txt.new", kind));
+    for (const auto& [name, takenKind] : taken) EXPECT_TRUE(Unchanged(name, takenKind)) << name;
+    EXPECT_EQ(Beside(), (std::set<std::string>{"Taskuri.txt.1.new", "Taskuri.txt.2.new", "Taskuri.txt.3.new",
+                                               "Taskuri.txt.new"}));
+    Remove("Taskuri.txt.new");
+  }
+  for (const auto& [name, kind] : taken) Remove(name);
 }
 
 }  // namespace
