@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,23 +129,6 @@ std::string Text(HWND control) {
   return text;
 }
 
-// Puts the pointer itself at a point, not only the system's idea of it: a process asks the
-// display where the pointer is once the system's position is older than a moment, so the
-// right click's handler reads this point only when the display agrees. The pointer has to stay
-// there for a while; a move the display refused is made again.
-bool PutPointer(POINT point) {
-  constexpr DWORD Settled = 300;  // ms, longer than the system trusts its own position
-  DWORD since = GetTickCount();
-  SetCursorPos(point.x, point.y);
-  return WaitFor([&] {
-    POINT cursor{};
-    if (GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y) return GetTickCount() - since >= Settled;
-    SetCursorPos(point.x, point.y);
-    since = GetTickCount();
-    return false;
-  });
-}
-
 class TrayHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -188,6 +173,22 @@ class TrayHostTest : public ::testing::Test {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
+  // Gives the right click until its handler reports the cursor at the point; false when it
+  // never does. The handler reads the cursor where the system has it, and the system asks the
+  // display once its own position is older than a moment: a display that refused the move to
+  // the point (Wine warps the pointer only while no other program grabs it) still has the
+  // pointer where it was. So before each click the pointer is put at the point again.
+  bool RightClickReportedAt(POINT point, const std::function<void()>& click) const {
+    const std::string reported = "Right click at " + std::to_string(point.x) + ", " + std::to_string(point.y);
+    return WaitFor([&] {
+      SetCursorPos(point.x, point.y);
+      const size_t before = EventLines().size();
+      click();
+      return WaitFor([&] { return EventLines().size() > before; }, std::chrono::milliseconds(2000)) &&
+             EventLines().back() == reported;
+    });
+  }
+
   RunningProgram host{TRAYHOST_EXE};
   HWND form = nullptr;
   HWND application = nullptr;
@@ -210,12 +211,9 @@ TEST_F(TrayHostTest, ClicksOnTheIconReachTheHostsHandlers) {
   const POINT centre = winetest::Centre(rect);
   ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(centre) == icon; })) << "the icon is covered";
 
-  ASSERT_TRUE(PutPointer(centre)) << "the pointer did not stay on the icon";
-  winetest::PressAt(centre);
+  ASSERT_TRUE(winetest::ClickAt(centre)) << "the pointer did not reach the icon";
   EXPECT_TRUE(WaitFor([&] { return EventsShow("Click"); })) << Text(events);
-  winetest::PressAt(centre, true);
-  const std::string right = "Right click at " + std::to_string(centre.x) + ", " + std::to_string(centre.y);
-  EXPECT_TRUE(WaitFor([&] { return EventsShow(right); })) << Text(events);
+  EXPECT_TRUE(RightClickReportedAt(centre, [&] { winetest::PressAt(centre, true); })) << Text(events);
 }
 
 TEST_F(TrayHostTest, SwitchingTheIconOffShowsTheApplicationOnTheTaskbarAgain) {
@@ -247,11 +245,14 @@ bool MakeForeground(HWND window) {
 TEST_F(TrayHostTest, TheIconsMessagesRaiseTheEventsOfTheirMouseButtons) {
   const HWND window = IconWindow();
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(PutPointer({123, 234}));
-  EXPECT_EQ(SendMessageA(window, IconCallback, 0, WM_RBUTTONUP), 0);
+  ASSERT_TRUE(RightClickReportedAt({123, 234}, [&] {
+    EXPECT_EQ(SendMessageA(window, IconCallback, 0, WM_RBUTTONUP), 0);
+  })) << Text(events);
+  const std::vector<std::string> clicks = EventLines();
+  for (const std::string& line : clicks) EXPECT_EQ(line.rfind("Right click at ", 0), 0u) << line;
   for (const UINT ignored : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK, WM_MBUTTONUP})
     SendMessageA(window, IconCallback, 0, ignored);
-  EXPECT_EQ(EventLines(), std::vector<std::string>{"Right click at 123, 234"});
+  EXPECT_EQ(EventLines(), clicks) << "another mouse message raised an event";
 }
 
 // A left click shows the application window; switching to the application and away from it
