@@ -59,6 +59,12 @@ const std::vector<std::string> PositionNames = {"poDesigned", "poDefault", "poDe
                                                 "poDefaultSizeOnly", "poScreenCenter"};
 constexpr TBounds DefaultFormBounds{0, 0, 320, 240};
 
+TForm* ActiveForm() {
+  for (TForm* form : LiveForms())
+    if (form->Active()) return form;
+  return nullptr;
+}
+
 // The start of a window of this length along an axis of the work area.
 int FitStart(int start, int length, int areaStart, int areaLength) {
   return std::max(areaStart, std::min(start, areaStart + areaLength - length));
@@ -176,6 +182,12 @@ TSize TForm::LayoutFrame() const {
 
 void TForm::PeerCloseRequested() { Close(); }
 
+void TForm::PeerEscape() {
+  if (modal_) Close();
+}
+
+bool TForm::Active() const { return FormPeer().Active(); }
+
 int TForm::ScaleValue(int designed) const {
   return ScaleLength(designed, pixelsPerInch_, DesignPixelsPerInch);
 }
@@ -253,19 +265,26 @@ void TForm::Close() {
     Hide();
 }
 
+// The other forms take input again before this one hides, as a dialog box enables its owner
+// first; the system would still give the activation to the application window, which owns
+// every form, so the form that was active takes it back.
 int TForm::ShowModal() {
   if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
-  ModalScope scope(*this);
-  modal_ = true;
-  modalResult_ = mrNone;
-  Show();
-  while (Application->HandleMessage()) {
-    if (modalResult_ == mrNone) continue;
-    if (CloseQuery()) break;
+  TForm* const returnTo = ActiveForm();
+  {
+    ModalScope scope(*this);
+    modal_ = true;
     modalResult_ = mrNone;
+    Show();
+    while (Application->HandleMessage()) {
+      if (modalResult_ == mrNone) continue;
+      if (CloseQuery()) break;
+      modalResult_ = mrNone;
+    }
+    modal_ = false;
   }
-  modal_ = false;
   Hide();
+  if (returnTo && IsLive(returnTo) && returnTo->Visible() && returnTo->Enabled()) returnTo->FormPeer().BringToFront();
   return modalResult_;
 }
 

@@ -55,13 +55,17 @@ class TForm : public TWinControl, protected FormEvents {
   // Asks OnCloseQuery; a modal form then ends its loop, the main form ends the
   // application, any other form hides.
   void Close();
-  // Shows the form and runs messages until it closes; the other forms take no input meanwhile.
+  // Shows the form and runs messages until it closes; the other forms take no input
+  // meanwhile. Esc closes it, as it closes a dialog box. Afterwards the other forms take
+  // input again, and the one that was active is again, with the focus where it was.
   int ShowModal();
   bool Modal() const { return modal_; }
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int result) { modalResult_ = result; }
   // OnCloseQuery's answer; true when there is no handler.
   virtual bool CloseQuery();
+  // Whether the form's window is the program's active window.
+  bool Active() const;
 
   sys::Hwnd Handle() const;
   IWindowPeer* ContainerPeer() const override;
@@ -75,6 +79,7 @@ class TForm : public TWinControl, protected FormEvents {
   bool PeerCanResize(int& width, int& height) override;
   void PeerBoundsChanged(const TBounds& outer, TSize client) override;
   void PeerCloseRequested() override;
+  void PeerEscape() override;
   void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) override;
 
  private:

@@ -19,6 +19,9 @@ class FormEvents {
   virtual void PeerBoundsChanged(const TBounds& outer, TSize client) = 0;
   // The title-bar close button, the system menu or Alt+F4.
   virtual void PeerCloseRequested() = 0;
+  // Esc, as the dialog manager reports it to the form when the focused control does not
+  // take the key itself.
+  virtual void PeerEscape() = 0;
   // The window now sits on a monitor of another DPI; the system suggests these outer bounds.
   virtual void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) = 0;
 
@@ -39,7 +42,10 @@ class IFormPeer : public IWindowPeer {
   virtual std::optional<TSize> FrameSizeAt(int pixelsPerInch) const = 0;
   // The pixels per inch of the monitor the window is on.
   virtual int PixelsPerInch() const = 0;
+  // Brings the window to the front and makes it the active one.
   virtual void BringToFront() = 0;
+  // Whether the window is the program's active window.
+  virtual bool Active() const = 0;
 };
 
 }  // namespace gui

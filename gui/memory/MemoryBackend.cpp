@@ -103,6 +103,11 @@ void MemoryBackend::RequestClose(TForm& form) {
   DispatchGuarded([&] { peer.formEvents.PeerCloseRequested(); });
 }
 
+void MemoryBackend::PressEscape(TForm& form) {
+  auto& peer = PeerAs<MemoryFormPeer>(form);
+  DispatchGuarded([&] { peer.formEvents.PeerEscape(); });
+}
+
 void MemoryBackend::MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds& suggested) {
   auto& peer = PeerAs<MemoryFormPeer>(form);
   peer.pixelsPerInch = pixelsPerInch;

@@ -75,6 +75,8 @@ class MemoryBackend : public Backend {
   bool RequestResize(TForm& form, int width, int height);
   // The close box of the form's title bar.
   void RequestClose(TForm& form);
+  // Esc in the form, where no control takes it.
+  void PressEscape(TForm& form);
   // The pixels per inch of the monitor that forms made from now on open on (96 to begin with).
   void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
   int PixelsPerInch() const { return pixelsPerInch_; }
@@ -158,6 +160,8 @@ class MemoryBackend : public Backend {
   bool TakePostedAction(std::function<void()>& action);
   // The modal form that the loop asked to close when it had nothing else to do.
   const void* closeAskedFor = nullptr;
+  // The peer of the active form; nullptr when none is.
+  const void* activeForm = nullptr;
 
  private:
 

@@ -51,11 +51,16 @@ MemoryFormPeer::MemoryFormPeer(MemoryBackend& memory, FormEvents& reported, sys:
 
 MemoryFormPeer::~MemoryFormPeer() {
   if (backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
+  if (backend.activeForm == this) backend.activeForm = nullptr;
 }
 
+// A form that hides while active leaves no form active: on Windows the application window,
+// which owns every form, takes the activation.
 void MemoryFormPeer::SetVisible(bool visible) {
   state.visible = visible;
-  if (!visible && backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
+  if (visible) return;
+  if (backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
+  if (backend.activeForm == this) backend.activeForm = nullptr;
 }
 
 // The system draws the frame of a per-monitor aware window at its monitor's DPI.

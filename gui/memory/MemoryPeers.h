@@ -62,7 +62,8 @@ class MemoryFormPeer : public MemoryPeer<IFormPeer> {
   TSize FrameSize() const override;
   std::optional<TSize> FrameSizeAt(int dpi) const override;
   int PixelsPerInch() const override { return pixelsPerInch; }
-  void BringToFront() override {}
+  void BringToFront() override { backend.activeForm = this; }
+  bool Active() const override { return backend.activeForm == this; }
   TSize ClientSize() const override;
 
   FormEvents& formEvents;

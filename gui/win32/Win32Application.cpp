@@ -60,7 +60,9 @@ LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPA
 
 void Win32ApplicationPeer::SetTitle(const std::string& title) { SetWindowTextA(window_, title.c_str()); }
 
-void Win32ApplicationPeer::ShowTaskbarEntry() { ShowWindow(window_, SW_SHOWNORMAL); }
+// Without taking the activation from the main form that has just been shown: this window has
+// no size and no controls, and while active it would take the keys.
+void Win32ApplicationPeer::ShowTaskbarEntry() { ShowWindow(window_, SW_SHOWNA); }
 
 bool Win32ApplicationPeer::HandleMessage() {
   if (quit_) return false;

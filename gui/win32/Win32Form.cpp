@@ -101,6 +101,8 @@ void Win32FormPeer::BringToFront() {
   SetForegroundWindow(Window());
 }
 
+bool Win32FormPeer::Active() const { return GetActiveWindow() == Window(); }
+
 bool Win32FormPeer::AskSize(int& width, int& height) {
   bool resize = true;
   DispatchGuarded([&] { resize = formEvents_.PeerCanResize(width, height); });
@@ -220,6 +222,12 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:  // Enter presses the focused push button, also one focused by a click
       return FocusedPushButtonId();
+    case WM_COMMAND:  // IDCANCEL from no control: the dialog manager's answer to Esc
+      if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
+        DispatchGuarded([this] { formEvents_.PeerEscape(); });
+        return 0;
+      }
+      [[fallthrough]];
     default: {
       LRESULT result = 0;
       if (ContainerMessage(message, wParam, lParam, result)) return result;

@@ -35,6 +35,7 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   std::optional<TSize> FrameSizeAt(int pixelsPerInch) const override;
   int PixelsPerInch() const override;
   void BringToFront() override;
+  bool Active() const override;
   TSize ClientSize() const override;
   void HoldFocusFor(HWND control) override;
   void ReturnFocusTo(HWND control) override;

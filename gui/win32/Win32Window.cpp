@@ -12,6 +12,7 @@
 namespace gui::win32 {
 namespace {
 
+// Above the dialog manager's IDOK and IDCANCEL, so that Esc and Enter name no control.
 int nextControlId = 100;
 
 // The peer of each window of the backend, looked up on every message and notification. The

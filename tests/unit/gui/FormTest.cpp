@@ -1,5 +1,5 @@
 // Forms: anchors when the client height changes, OnCanResize on every size change,
-// closing through OnCloseQuery, and the modal loop.
+// closing through OnCloseQuery, and the modal loop with the activation it gives back.
 #include <gtest/gtest.h>
 
 #include "gui/Application.h"
@@ -112,6 +112,29 @@ TEST_F(Forms, ShowModalDisablesTheOtherFormsUntilItCloses) {
   EXPECT_TRUE(memory.Native(*main).enabled);
   EXPECT_FALSE(dialog.Visible());
   EXPECT_FALSE(Application->Terminated());
+}
+
+// The close box and Esc end the loop alike; the form that was active is again afterwards.
+// Esc does nothing to a form that is not modal.
+TEST_F(Forms, AModalFormClosedByItsCloseBoxOrEscGivesTheActivationBack) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->Show();
+  ASSERT_TRUE(main->Active());
+  memory.PressEscape(*main);
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(Application->Terminated());
+
+  for (const bool escape : {false, true}) {
+    TForm dialog(main);
+    bool dialogActive = false;
+    memory.Post([&] { dialogActive = dialog.Active() && !main->Active(); });
+    memory.Post([&] { escape ? memory.PressEscape(dialog) : memory.RequestClose(dialog); });
+    EXPECT_EQ(dialog.ShowModal(), mrCancel) << (escape ? "Esc" : "close box");
+    EXPECT_TRUE(dialogActive) << (escape ? "Esc" : "close box");
+    EXPECT_TRUE(main->Active()) << (escape ? "Esc" : "close box");
+    EXPECT_TRUE(memory.Native(*main).enabled);
+  }
 }
 
 }  // namespace

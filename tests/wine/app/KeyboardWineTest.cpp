@@ -1,11 +1,13 @@
-// The real program used from the keyboard, with real keys: Tab and Shift+Tab through every
-// control, the memos included; the focus after a build; the context menu of a tree opened
-// by the menu key and by Shift+F10.
+// The real program used from the keyboard, with real keys: the main window active with the
+// focus on a control at start and after the About box closes (by Alt+F4, its close box or
+// Esc); Tab and Shift+Tab through every control, the memos included; the focus after a
+// build; the context menu of a tree opened by the menu key and by Shift+F10.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 
 using winetest::ClickAt;
 using winetest::ClickCentre;
+using winetest::FindTopLevel;
 using winetest::PressChord;
 using winetest::PressKey;
 using winetest::RemoteTree;
@@ -36,14 +39,60 @@ POINT ScreenPoint(HWND window, POINT client) {
   return client;
 }
 
+// The middle of the close box of a window's title bar, found by asking the window what lies
+// under the points of its frame above the client area, every other pixel from the right.
+bool CloseBoxOf(HWND window, POINT& point) {
+  RECT outer;
+  GetWindowRect(window, &outer);
+  POINT clientOrigin{0, 0};
+  ClientToScreen(window, &clientOrigin);
+  LONG count = 0, sumX = 0, sumY = 0;
+  for (LONG y = outer.top; y < clientOrigin.y; y += 2)
+    for (LONG x = outer.right - 1; x > (outer.left + outer.right) / 2; x -= 2)
+      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+        ++count;
+        sumX += x;
+        sumY += y;
+      }
+  if (count == 0) return false;
+  point = {sumX / count, sumY / count};
+  return true;
+}
+
+// Wine leaves the title bars to the window manager unless told to draw them itself, and the
+// tests' private X server runs none: without this the close boxes are not on the screen. Set
+// before any test starts the program, which reads it when it starts.
+class WineDrawsTitleBars : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) return;
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, "Decorated", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+    RegCloseKey(key);
+  }
+};
+const auto* const kTitleBars = ::testing::AddGlobalTestEnvironment(new WineDrawsTitleBars);
+
 class Keyboard : public ::testing::Test {
  protected:
+  // As the program leaves it: each test that clicks makes the window active first.
   void SetUp() override {
-    ASSERT_TRUE(tarmelon_.Open());
+    ASSERT_TRUE(tarmelon_.Appear());
     controls_ = {tarmelon_.Button("Save"),      tarmelon_.Button("First Task"), tarmelon_.LeftTree(),
                  tarmelon_.LeftMemo(),          tarmelon_.RightTree(),          tarmelon_.RightMemo(),
                  tarmelon_.Button("Last Task"), tarmelon_.Button("Only"),       tarmelon_.Button("About")};
     for (HWND control : controls_) ASSERT_NE(control, nullptr);
+  }
+
+  ::testing::AssertionResult MainWindowBecomesActive() {
+    HWND main = tarmelon_.Window();
+    if (WaitFor([&] { return tarmelon_.ActiveWindow() == main && GetForegroundWindow() == main; }))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the active window is " << Describe(tarmelon_.ActiveWindow())
+                                         << ", the foreground window " << Describe(GetForegroundWindow());
   }
 
   ::testing::AssertionResult FocusComesTo(HWND expected) {
@@ -81,6 +130,59 @@ class Keyboard : public ::testing::Test {
   TarmelonWindow tarmelon_;
   std::vector<HWND> controls_;  // in tab order
 };
+
+// Started from a console, as from Explorer: the window takes the keys without a click.
+TEST_F(Keyboard, AtStartTheMainWindowIsActiveWithTheFocusOnTheFirstControlAndTakesTheKeys) {
+  ASSERT_TRUE(tarmelon_.Settle()) << "the program did not become idle";
+  ASSERT_TRUE(MainWindowBecomesActive());
+  ASSERT_TRUE(FocusComesTo(controls_[0]));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(FocusComesTo(controls_[1]));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(FocusComesTo(controls_[2]));
+}
+
+struct Closing {
+  const char* how;
+  std::function<bool(HWND dialog)> close;  // false when it could not be done
+};
+
+// However the About box closes, the main window is active again with the focus on the About
+// button, and the next key goes to it: Tab moves on to the first control.
+TEST_F(Keyboard, ClosingTheAboutBoxGivesTheMainWindowTheActivationAndTheFocusBack) {
+  const Closing closings[] = {
+      {"Alt+F4",
+       [](HWND) {
+         PressChord({VK_MENU, VK_F4});
+         return true;
+       }},
+      {"Esc",
+       [](HWND) {
+         PressKey(VK_ESCAPE);
+         return true;
+       }},
+      {"the close box",
+       [](HWND dialog) {
+         POINT box;
+         return CloseBoxOf(dialog, box) && ClickAt(box);
+       }},
+  };
+  HWND about = controls_.back();
+  for (const Closing& closing : closings) {
+    ASSERT_TRUE(tarmelon_.Click(about)) << closing.how;
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      dialog = FindTopLevel(tarmelon_.Program().ProcessId(), "About");
+      return dialog && GetForegroundWindow() == dialog;
+    })) << "About opened no dialog that took the keys";
+    ASSERT_TRUE(closing.close(dialog)) << closing.how;
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << closing.how << " left the About box open";
+    EXPECT_TRUE(MainWindowBecomesActive()) << "after " << closing.how;
+    EXPECT_TRUE(FocusComesTo(about)) << "after " << closing.how;
+    PressKey(VK_TAB);
+    EXPECT_TRUE(FocusComesTo(controls_[0])) << "Tab after " << closing.how;
+  }
+}
 
 TEST_F(Keyboard, TabAndShiftTabGoThroughEveryControlInTabOrder) {
   const size_t leftMemo = 3;

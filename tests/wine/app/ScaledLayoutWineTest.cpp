@@ -19,17 +19,10 @@ namespace {
 
 using winetest::FindTopLevel;
 using winetest::OuterRect;
+using winetest::Scaled;
+using winetest::ScreenDpi;
 using winetest::TarmelonWindow;
 using winetest::WaitFor;
-
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
-int Scaled(int length) { return MulDiv(length, ScreenDpi(), 96); }
 
 // The designed rectangle with its edges scaled, in client coordinates.
 RECT ScaledRect(int left, int top, int width, int height) {

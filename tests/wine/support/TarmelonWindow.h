@@ -16,6 +16,17 @@
 
 namespace winetest {
 
+inline int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// A length of the layout designed at 96 pixels per inch, as the program shows it on this
+// screen.
+inline int Scaled(int length) { return MulDiv(length, ScreenDpi(), 96); }
+
 // The context menu shown now, of whichever program.
 inline HWND ShownMenu() {
   HWND menu = FindWindowA("#32768", nullptr);
@@ -32,13 +43,14 @@ class TarmelonWindow {
  public:
   TarmelonWindow() : program_(TARMELON_EXE) {}
 
-  // Waits for the main window; false when it did not come.
-  bool Open() {
-    if (!program_.Started()) return false;
-    if (!WaitFor([&] { return (window_ = FindTopLevel(program_.ProcessId(), MainCaption)) != nullptr; }))
-      return false;
-    return Activate();
+  // Waits for the main window, as the program left it; false when it did not come.
+  bool Appear() {
+    return program_.Started() &&
+           WaitFor([&] { return (window_ = FindTopLevel(program_.ProcessId(), MainCaption)) != nullptr; });
   }
+
+  // Waits for the main window and makes it active; false when it did not come.
+  bool Open() { return Appear() && Activate(); }
 
   // Brings the main window to the front and makes it active, so that a click at a control
   // of it reaches that control rather than a window that a test started over it.
@@ -61,19 +73,15 @@ class TarmelonWindow {
 
   HWND Window() const { return window_; }
 
-  // The window that has the keyboard focus in the program.
-  HWND Focus() const {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(program_.MainThreadId(), &info);
-    return info.hwndFocus;
-  }
+  // The window that has the keyboard focus in the program, and its active window.
+  HWND Focus() const { return ThreadInfo().hwndFocus; }
+  HWND ActiveWindow() const { return ThreadInfo().hwndActive; }
   RunningProgram& Program() { return program_; }
   HWND Button(const char* caption) const { return ChildAt(window_, "Button", -1, caption); }
-  HWND LeftTree() const { return ChildAt(window_, WC_TREEVIEWA, 8); }
-  HWND RightTree() const { return ChildAt(window_, WC_TREEVIEWA, 219); }
-  HWND LeftMemo() const { return ChildAt(window_, "Edit", 8); }
-  HWND RightMemo() const { return ChildAt(window_, "Edit", 219); }
+  HWND LeftTree() const { return ChildAt(window_, WC_TREEVIEWA, Scaled(8)); }
+  HWND RightTree() const { return ChildAt(window_, WC_TREEVIEWA, Scaled(219)); }
+  HWND LeftMemo() const { return ChildAt(window_, "Edit", Scaled(8)); }
+  HWND RightMemo() const { return ChildAt(window_, "Edit", Scaled(219)); }
 
   // Clicks the control once the main window is in front and the control can be reached.
   bool Click(HWND control) {
@@ -120,6 +128,13 @@ class TarmelonWindow {
   }
 
  private:
+  GUITHREADINFO ThreadInfo() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(program_.MainThreadId(), &info);
+    return info;
+  }
+
   RunningProgram program_;
   HWND window_ = nullptr;
 };
