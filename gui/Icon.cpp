@@ -13,12 +13,6 @@ void TIcon::SetHandle(sys::Hicon handle) {
   handle_ = handle;
 }
 
-sys::Hicon TIcon::ReleaseHandle() {
-  const sys::Hicon handle = handle_;
-  handle_ = 0;
-  return handle;
-}
-
 void TIcon::Assign(const TIcon& source) {
   if (&source == this) return;
   SetHandle(source.Empty() ? 0 : ActiveBackend().CopyIcon(source.Handle()));

@@ -16,8 +16,6 @@ class TIcon {
   sys::Hicon Handle() const { return handle_; }
   // Takes ownership of handle; the previous one is released.
   void SetHandle(sys::Hicon handle);
-  // Gives the handle up without releasing it.
-  sys::Hicon ReleaseHandle();
   // Copies source's picture into a handle of this icon's own.
   void Assign(const TIcon& source);
   bool Empty() const { return handle_ == 0; }

@@ -44,7 +44,6 @@ class TTreeNode {
   TTreeNode* GetPrevSibling() const { return previous_; }
   // The next node in tree order: first child, else next sibling, else an ancestor's next sibling.
   TTreeNode* GetNext() const;
-  bool HasChildren() const { return firstChild_ != nullptr; }
   int Count() const { return childCount_; }
   // The number of ancestors: 0 for a top-level node.
   int Level() const;

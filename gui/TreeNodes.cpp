@@ -27,10 +27,6 @@ TTreeNode* TTreeNodes::Add(TTreeNode* sibling, const std::string& text) {
   return AddChild(sibling ? sibling->Parent() : nullptr, text);
 }
 
-TTreeNode* TTreeNodes::AddObject(TTreeNode* sibling, const std::string& text, std::unique_ptr<TNodeData> data) {
-  return AddChildObject(sibling ? sibling->Parent() : nullptr, text, std::move(data));
-}
-
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
   return AddChildObject(parent, text, nullptr);
 }

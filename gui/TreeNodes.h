@@ -20,7 +20,6 @@ class TTreeNodes {
 
   // A new last sibling of sibling; a new last top-level node for nullptr.
   TTreeNode* Add(TTreeNode* sibling, const std::string& text);
-  TTreeNode* AddObject(TTreeNode* sibling, const std::string& text, std::unique_ptr<TNodeData> data);
   // A new last child of parent; a new last top-level node for nullptr.
   TTreeNode* AddChild(TTreeNode* parent, const std::string& text);
   TTreeNode* AddChildObject(TTreeNode* parent, const std::string& text, std::unique_ptr<TNodeData> data);
