@@ -6,6 +6,16 @@
 
 namespace gui {
 
+// How a shape is drawn, as its peer keeps it.
+struct ShapeLook {
+  TShapeType shape = stRectangle;
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = bsSolid;
+  TColor penColor = clBlack;
+  TPenStyle penStyle = psSolid;
+  int penWidth = 1;
+};
+
 class IShapePeer : public IControlPeer {
  public:
   virtual void SetShape(TShapeType shape) = 0;

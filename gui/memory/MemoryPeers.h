@@ -103,22 +103,17 @@ class MemoryMemoPeer : public MemoryPeer<IMemoPeer> {
 class MemoryShapePeer : public MemoryPeer<IShapePeer> {
  public:
   using MemoryPeer::MemoryPeer;
-  void SetShape(TShapeType value) override { shape = value; }
+  void SetShape(TShapeType value) override { look.shape = value; }
   void SetBrush(TColor color, TBrushStyle style) override {
-    brushColor = color;
-    brushStyle = style;
+    look.brushColor = color;
+    look.brushStyle = style;
   }
   void SetPen(TColor color, TPenStyle style, int width) override {
-    penColor = color;
-    penStyle = style;
-    penWidth = width;
+    look.penColor = color;
+    look.penStyle = style;
+    look.penWidth = width;
   }
-  TShapeType shape = stRectangle;
-  TColor brushColor = clWhite;
-  TBrushStyle brushStyle = bsSolid;
-  TColor penColor = clBlack;
-  TPenStyle penStyle = psSolid;
-  int penWidth = 1;
+  ShapeLook look;
 };
 
 class MemoryLabelPeer : public MemoryPeer<ILabelPeer> {

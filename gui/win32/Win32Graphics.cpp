@@ -25,32 +25,35 @@ class Selection {
 }  // namespace
 
 void Win32ShapePeer::SetShape(TShapeType shape) {
-  shape_ = shape;
+  look_.shape = shape;
   Invalidate();
 }
 
 void Win32ShapePeer::SetBrush(TColor color, TBrushStyle style) {
-  brushColor_ = color;
-  brushStyle_ = style;
+  look_.brushColor = color;
+  look_.brushStyle = style;
   Invalidate();
 }
 
 void Win32ShapePeer::SetPen(TColor color, TPenStyle style, int width) {
-  penColor_ = color;
-  penStyle_ = style;
-  penWidth_ = width;
+  look_.penColor = color;
+  look_.penStyle = style;
+  look_.penWidth = width;
   Invalidate();
 }
 
 // Inside the bounds less half the pen; squares and circles take the shorter side, centred.
 void Win32ShapePeer::Paint(HDC dc) {
   if (!visible_) return;
-  GdiObject<HBRUSH> brush(brushStyle_ == bsClear ? nullptr : CreateSolidBrush(ToColorRef(brushColor_)));
-  GdiObject<HPEN> pen(penStyle_ == psClear ? nullptr : CreatePen(PenStyleOf(penStyle_), penWidth_, ToColorRef(penColor_)));
+  GdiObject<HBRUSH> brush(look_.brushStyle == bsClear ? nullptr
+                                                      : CreateSolidBrush(ToColorRef(look_.brushColor)));
+  GdiObject<HPEN> pen(look_.penStyle == psClear ? nullptr
+                                                : CreatePen(PenStyleOf(look_.penStyle), look_.penWidth,
+                                                            ToColorRef(look_.penColor)));
   Selection brushIn(dc, brush.Get() ? static_cast<HGDIOBJ>(brush.Get()) : GetStockObject(NULL_BRUSH));
   Selection penIn(dc, pen.Get() ? static_cast<HGDIOBJ>(pen.Get()) : GetStockObject(NULL_PEN));
 
-  const int penWidth = penStyle_ == psClear ? 0 : penWidth_;
+  const int penWidth = look_.penStyle == psClear ? 0 : look_.penWidth;
   int x = bounds_.Left + penWidth / 2;
   int y = bounds_.Top + penWidth / 2;
   int width = bounds_.Width - penWidth + 1;
@@ -59,7 +62,7 @@ void Win32ShapePeer::Paint(HDC dc) {
     --width;
     --height;
   }
-  const bool square = shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle;
+  const bool square = look_.shape == stSquare || look_.shape == stRoundSquare || look_.shape == stCircle;
   if (square) {
     const int side = width < height ? width : height;
     x += (width - side) / 2;
@@ -70,7 +73,7 @@ void Win32ShapePeer::Paint(HDC dc) {
     ++width;
     ++height;
   }
-  switch (shape_) {
+  switch (look_.shape) {
     case stEllipse:
     case stCircle: Ellipse(dc, x, y, x + width, y + height); break;
     case stRoundRect:

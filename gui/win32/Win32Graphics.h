@@ -15,12 +15,7 @@ class Win32ShapePeer : public Win32GraphicPeer<IShapePeer> {
   void Paint(HDC dc) override;
 
  private:
-  TShapeType shape_ = stRectangle;
-  TColor brushColor_ = clWhite;
-  TBrushStyle brushStyle_ = bsSolid;
-  TColor penColor_ = clBlack;
-  TPenStyle penStyle_ = psSolid;
-  int penWidth_ = 1;
+  ShapeLook look_;
 };
 
 class Win32LabelPeer : public Win32GraphicPeer<ILabelPeer> {
