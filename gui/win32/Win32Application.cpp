@@ -7,14 +7,7 @@ namespace gui::win32 {
 namespace {
 
 const char* ApplicationClass() {
-  static const char* const name = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = ProgramInstance();
-    windowClass.lpszClassName = "TarmelonApplication";
-    RegisterClassA(&windowClass);
-    return "TarmelonApplication";
-  }();
+  static const char* const name = RegisterOwnClass("TarmelonApplication", DefWindowProcA, 0, nullptr);
   return name;
 }
 

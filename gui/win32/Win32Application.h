@@ -14,7 +14,7 @@ class Win32ApplicationPeer : public IApplicationPeer {
   Win32ApplicationPeer(const Win32ApplicationPeer&) = delete;
   Win32ApplicationPeer& operator=(const Win32ApplicationPeer&) = delete;
 
-  sys::Hwnd Handle() const override { return ToHwnd(window_); }
+  sys::Hwnd Handle() const override { return sys::FromNative(window_); }
   void SetTitle(const std::string& title) override;
   void ShowTaskbarEntry() override;
   bool HandleMessage() override;

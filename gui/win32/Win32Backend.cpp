@@ -18,12 +18,6 @@
 namespace gui {
 namespace {
 
-using win32::FromHwnd;
-using win32::ToHwnd;
-
-HICON ToIcon(sys::Hicon icon) { return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icon)); }
-sys::Hicon FromIcon(HICON icon) { return static_cast<sys::Hicon>(reinterpret_cast<std::uintptr_t>(icon)); }
-
 win32::Win32Window& ContainerOf(IWindowPeer& parent) { return dynamic_cast<win32::Win32Window&>(parent); }
 
 // Every message of a utility window goes to its procedure; messages before the procedure
@@ -37,14 +31,8 @@ LRESULT CALLBACK UtilityWindowMessage(HWND window, UINT message, WPARAM wParam, 
 }
 
 const char* UtilityWindowClass() {
-  static const char* const name = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = UtilityWindowMessage;
-    windowClass.hInstance = win32::ProgramInstance();
-    windowClass.lpszClassName = "TarmelonUtilityWindow";
-    RegisterClassA(&windowClass);
-    return "TarmelonUtilityWindow";
-  }();
+  static const char* const name =
+      win32::RegisterOwnClass("TarmelonUtilityWindow", UtilityWindowMessage, 0, nullptr);
   return name;
 }
 
@@ -65,7 +53,7 @@ std::unique_ptr<IApplicationPeer> Win32Backend::CreateApplication(const std::str
 }
 
 std::unique_ptr<IFormPeer> Win32Backend::CreateForm(FormEvents& events, sys::Hwnd owner) {
-  return std::make_unique<win32::Win32FormPeer>(events, FromHwnd(owner));
+  return std::make_unique<win32::Win32FormPeer>(events, sys::ToNative<HWND>(owner));
 }
 
 std::unique_ptr<IButtonPeer> Win32Backend::CreateButton(IWindowPeer& parent, ControlEvents& events) {
@@ -109,20 +97,23 @@ int Win32Backend::TrackPopupMenu(const std::vector<MenuEntry>& entries, int scre
     AppendMenuA(menu, flags, i + 1, entry.caption.c_str());
   }
   HWND active = GetActiveWindow();
-  const BOOL chosen = ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
-                                       screenX, screenY, 0, active ? active : FromHwnd(owner), nullptr);
+  const BOOL chosen =
+      ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, screenX, screenY,
+                       0, active ? active : sys::ToNative<HWND>(owner), nullptr);
   DestroyMenu(menu);
   return static_cast<int>(chosen) - 1;
 }
 
 sys::Hicon Win32Backend::LoadIconResource(const std::string& name, int width, int height) {
-  return FromIcon(
+  return sys::FromNative(
       static_cast<HICON>(LoadImageA(win32::ProgramInstance(), name.c_str(), IMAGE_ICON, width, height, 0)));
 }
 
-sys::Hicon Win32Backend::CopyIcon(sys::Hicon icon) { return FromIcon(::CopyIcon(ToIcon(icon))); }
+sys::Hicon Win32Backend::CopyIcon(sys::Hicon icon) {
+  return sys::FromNative(::CopyIcon(sys::ToNative<HICON>(icon)));
+}
 
-void Win32Backend::DestroyIcon(sys::Hicon icon) { ::DestroyIcon(ToIcon(icon)); }
+void Win32Backend::DestroyIcon(sys::Hicon icon) { ::DestroyIcon(sys::ToNative<HICON>(icon)); }
 
 TSize Win32Backend::MeasureText(const TFontData& font, const std::string& text) {
   HDC dc = GetDC(nullptr);
@@ -155,15 +146,15 @@ sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {
   if (!window) throw std::runtime_error("Cannot create a utility window");
   auto owned = std::make_unique<UtilityWindowProc>(std::move(proc));
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owned.get()));
-  utilityWindows_.emplace(ToHwnd(window), std::move(owned));
-  return ToHwnd(window);
+  utilityWindows_.emplace(sys::FromNative(window), std::move(owned));
+  return sys::FromNative(window);
 }
 
 void Win32Backend::DeallocateHWnd(sys::Hwnd window) {
   const auto found = utilityWindows_.find(window);
   if (found == utilityWindows_.end()) return;
-  SetWindowLongPtrA(FromHwnd(window), GWLP_USERDATA, 0);
-  DestroyWindow(FromHwnd(window));
+  SetWindowLongPtrA(sys::ToNative<HWND>(window), GWLP_USERDATA, 0);
+  DestroyWindow(sys::ToNative<HWND>(window));
   utilityWindows_.erase(found);
 }
 

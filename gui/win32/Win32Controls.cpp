@@ -20,7 +20,7 @@ void UseClassicLook(HWND window) {
 
 Win32ButtonPeer::Win32ButtonPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
-  CreateChild("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
+  CreateChild("BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, sys::ToNative<HWND>(parent.Handle()));
 }
 
 void Win32ButtonPeer::OnCommand(WORD code) {
@@ -29,7 +29,7 @@ void Win32ButtonPeer::OnCommand(WORD code) {
 
 Win32CheckBoxPeer::Win32CheckBoxPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
-  CreateChild("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, FromHwnd(parent.Handle()));
+  CreateChild("BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, sys::ToNative<HWND>(parent.Handle()));
   // A themed check box draws its text in the theme's colour, whatever WM_CTLCOLORSTATIC says;
   // the classic one keeps the colour of its font, as on the form's dark background.
   UseClassicLook(Window());
@@ -50,7 +50,7 @@ void Win32CheckBoxPeer::OnCommand(WORD code) {
 Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
   CreateChild("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE,
-              FromHwnd(parent.Handle()));
+              sys::ToNative<HWND>(parent.Handle()));
   Subclass();
 }
 
@@ -77,7 +77,8 @@ void Win32MemoPeer::SetReadOnly(bool readOnly) { SendMessageA(Window(), EM_SETRE
 
 Win32PanelPeer::Win32PanelPeer(IWindowPeer& parent, ControlEvents& events) {
   events_ = &events;
-  CreateOwn(OwnClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, FromHwnd(parent.Handle()));
+  CreateOwn(OwnClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
+            sys::ToNative<HWND>(parent.Handle()));
 }
 
 TSize Win32PanelPeer::ClientSize() const {

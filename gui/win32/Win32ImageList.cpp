@@ -20,7 +20,7 @@ void Win32ImageListPeer::Clear() { CommonControls().ImageList_Remove(list_, -1);
 int Win32ImageListPeer::Count() const { return CommonControls().ImageList_GetImageCount(list_); }
 
 int Win32ImageListPeer::AddIcon(sys::Hicon icon) {
-  return CommonControls().ImageList_ReplaceIcon(list_, -1, reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icon)));
+  return CommonControls().ImageList_ReplaceIcon(list_, -1, sys::ToNative<HICON>(icon));
 }
 
 sys::Hicon Win32ImageListPeer::GetIcon(int index) const {

@@ -34,7 +34,7 @@ Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events,
     : treeEvents_(treeEvents) {
   events_ = &events;
   CreateChild(WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | WS_TABSTOP, WS_EX_CLIENTEDGE,
-              FromHwnd(parent.Handle()));
+              sys::ToNative<HWND>(parent.Handle()));
   Subclass();
 }
 

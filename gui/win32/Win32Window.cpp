@@ -45,11 +45,18 @@ GdiObject<HFONT> MakeFont(const TFontData& font) {
       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str()));
 }
 
-sys::Hwnd ToHwnd(HWND window) { return static_cast<sys::Hwnd>(reinterpret_cast<std::uintptr_t>(window)); }
-
-HWND FromHwnd(sys::Hwnd window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
-
 HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
+
+const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor) {
+  WNDCLASSA windowClass{};
+  windowClass.style = style;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = ProgramInstance();
+  windowClass.hCursor = cursor;
+  windowClass.lpszClassName = name;
+  RegisterClassA(&windowClass);
+  return name;
+}
 
 TShiftState CurrentShiftState() {
   TShiftState shift;
@@ -102,16 +109,8 @@ LRESULT CALLBACK Win32Window::OwnClassProc(HWND window, UINT message, WPARAM wPa
 }
 
 const char* Win32Window::OwnClass() {
-  static const char* const name = [] {
-    WNDCLASSA windowClass{};
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = &Win32Window::OwnClassProc;
-    windowClass.hInstance = ProgramInstance();
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = "TarmelonWindow";
-    RegisterClassA(&windowClass);
-    return "TarmelonWindow";
-  }();
+  static const char* const name = RegisterOwnClass("TarmelonWindow", &Win32Window::OwnClassProc, CS_DBLCLKS,
+                                                   LoadCursor(nullptr, IDC_ARROW));
   return name;
 }
 

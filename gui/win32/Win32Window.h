@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/backend/ControlPeer.h"
+#include "system/win32/NativeHandles.h"
 
 namespace gui::win32 {
 
@@ -46,9 +47,10 @@ constexpr const char* MainIconResource = "MAINICON";
 
 COLORREF ToColorRef(TColor color);
 GdiObject<HFONT> MakeFont(const TFontData& font);
-sys::Hwnd ToHwnd(HWND window);
-HWND FromHwnd(sys::Hwnd window);
 HINSTANCE ProgramInstance();
+// Registers a window class of the program's own and gives its name back; a caller keeps the
+// name in a function-local static, so that each class is registered once.
+const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor);
 TShiftState CurrentShiftState();
 
 class Win32Graphic;
@@ -136,9 +138,9 @@ class Win32Peer : public Interface, public Win32Window {
   void SetFont(const TFontData& font) override { ApplyFont(font); }
   void SetColor(TColor color) override { ApplyColor(color); }
   void PlaceAfter(IControlPeer* previous) override {
-    PlaceAfterWindow(previous ? FromHwnd(previous->Handle()) : HWND_TOP);
+    PlaceAfterWindow(previous ? sys::ToNative<HWND>(previous->Handle()) : HWND_TOP);
   }
-  sys::Hwnd Handle() const override { return ToHwnd(Window()); }
+  sys::Hwnd Handle() const override { return sys::FromNative(Window()); }
 };
 
 // A control without a window, painted by the window it sits in.

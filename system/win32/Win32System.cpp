@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "system/win32/NativeHandles.h"
+
 static_assert(sizeof(void*) == 4, "handles are held as 32-bit values: a 32-bit build only");
 static_assert(sizeof(THREADENTRY32) == sizeof(sys::ThreadEntry), "the thread entry, field for field");
 static_assert(offsetof(THREADENTRY32, th32OwnerProcessID) == offsetof(sys::ThreadEntry, th32OwnerProcessID),
@@ -20,16 +22,6 @@ static_assert(sizeof(DWORD) == sizeof(std::uint32_t), "byte counts are 32-bit");
 
 namespace sys {
 namespace {
-
-template <class Handle>
-Handle To(std::uint32_t value) {
-  return reinterpret_cast<Handle>(static_cast<std::uintptr_t>(value));
-}
-
-template <class Handle>
-std::uint32_t From(Handle handle) {
-  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(handle));
-}
 
 // Older systems lack ToolHelp, so it is looked up in kernel32 once, when first needed.
 struct ToolHelp {
@@ -62,39 +54,39 @@ struct EnumTarget {
 
 BOOL CALLBACK EnumTrampoline(HWND window, LPARAM target) {
   const auto* forward = reinterpret_cast<const EnumTarget*>(target);
-  return forward->callback(From(window), forward->context);
+  return forward->callback(FromNative(window), forward->context);
 }
 
 }  // namespace
 
 KernelHandle Win32System::CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) {
   const auto create = ToolHelpFunctions().createSnapshot;
-  return create ? From(create(flags, process)) : InvalidHandleValue;
+  return create ? FromNative(create(flags, process)) : InvalidHandleValue;
 }
 
 Bool Win32System::Thread32First(KernelHandle snapshot, ThreadEntry* entry) {
   const auto first = ToolHelpFunctions().first;
-  return first && first(To<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
+  return first && first(ToNative<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
 }
 
 Bool Win32System::Thread32Next(KernelHandle snapshot, ThreadEntry* entry) {
   const auto next = ToolHelpFunctions().next;
-  return next && next(To<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
+  return next && next(ToNative<HANDLE>(snapshot), reinterpret_cast<THREADENTRY32*>(entry));
 }
 
-Bool Win32System::CloseHandle(KernelHandle handle) { return ::CloseHandle(To<HANDLE>(handle)); }
+Bool Win32System::CloseHandle(KernelHandle handle) { return ::CloseHandle(ToNative<HANDLE>(handle)); }
 
 KernelHandle Win32System::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
-  return From(::OpenProcess(access, inherit, process));
+  return FromNative(::OpenProcess(access, inherit, process));
 }
 
 Bool Win32System::TerminateProcess(KernelHandle process, std::uint32_t exitCode) {
-  return ::TerminateProcess(To<HANDLE>(process), exitCode);
+  return ::TerminateProcess(ToNative<HANDLE>(process), exitCode);
 }
 
 Bool Win32System::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit,
                                   FileTime* kernel, FileTime* user) {
-  return ::GetProcessTimes(To<HANDLE>(process), reinterpret_cast<FILETIME*>(creation),
+  return ::GetProcessTimes(ToNative<HANDLE>(process), reinterpret_cast<FILETIME*>(creation),
                            reinterpret_cast<FILETIME*>(exit), reinterpret_cast<FILETIME*>(kernel),
                            reinterpret_cast<FILETIME*>(user));
 }
@@ -113,15 +105,15 @@ Atom Win32System::GlobalDeleteAtom(Atom atom) { return ::GlobalDeleteAtom(atom);
 
 KernelHandle Win32System::CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
                                       std::uint32_t creation, std::uint32_t attributes) {
-  return From(::CreateFileA(name, access, share, nullptr, creation, attributes, nullptr));
+  return FromNative(::CreateFileA(name, access, share, nullptr, creation, attributes, nullptr));
 }
 
 Bool Win32System::ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) {
-  return ::ReadFile(To<HANDLE>(file), buffer, size, reinterpret_cast<DWORD*>(read), nullptr);
+  return ::ReadFile(ToNative<HANDLE>(file), buffer, size, reinterpret_cast<DWORD*>(read), nullptr);
 }
 
 Bool Win32System::WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) {
-  return ::WriteFile(To<HANDLE>(file), data, size, reinterpret_cast<DWORD*>(written), nullptr);
+  return ::WriteFile(ToNative<HANDLE>(file), data, size, reinterpret_cast<DWORD*>(written), nullptr);
 }
 
 Bool Win32System::MoveFileExA(const char* from, const char* to, std::uint32_t flags) {
@@ -145,65 +137,65 @@ Bool Win32System::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callbac
 std::intptr_t Win32System::SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                                std::intptr_t lParam, std::uint32_t flags,
                                                std::uint32_t timeout, std::uintptr_t* result) {
-  return ::SendMessageTimeoutA(To<HWND>(window), message, wParam, lParam, flags, timeout,
+  return ::SendMessageTimeoutA(ToNative<HWND>(window), message, wParam, lParam, flags, timeout,
                                reinterpret_cast<PDWORD_PTR>(result));
 }
 
-Bool Win32System::IsWindowVisible(Hwnd window) { return ::IsWindowVisible(To<HWND>(window)); }
+Bool Win32System::IsWindowVisible(Hwnd window) { return ::IsWindowVisible(ToNative<HWND>(window)); }
 
-Bool Win32System::IsIconic(Hwnd window) { return ::IsIconic(To<HWND>(window)); }
+Bool Win32System::IsIconic(Hwnd window) { return ::IsIconic(ToNative<HWND>(window)); }
 
 std::int32_t Win32System::GetWindowLongA(Hwnd window, std::int32_t index) {
-  return ::GetWindowLongA(To<HWND>(window), index);
+  return ::GetWindowLongA(ToNative<HWND>(window), index);
 }
 
 std::int32_t Win32System::SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) {
-  return ::SetWindowLongA(To<HWND>(window), index, value);
+  return ::SetWindowLongA(ToNative<HWND>(window), index, value);
 }
 
 std::int32_t Win32System::GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) {
-  return ::GetWindowTextA(To<HWND>(window), buffer, size);
+  return ::GetWindowTextA(ToNative<HWND>(window), buffer, size);
 }
 
 std::int32_t Win32System::GetClassNameA(Hwnd window, char* buffer, std::int32_t size) {
-  return ::GetClassNameA(To<HWND>(window), buffer, size);
+  return ::GetClassNameA(ToNative<HWND>(window), buffer, size);
 }
 
 std::uint32_t Win32System::GetClassLongA(Hwnd window, std::int32_t index) {
-  return ::GetClassLongA(To<HWND>(window), index);
+  return ::GetClassLongA(ToNative<HWND>(window), index);
 }
 
-Hwnd Win32System::GetParent(Hwnd window) { return From(::GetParent(To<HWND>(window))); }
+Hwnd Win32System::GetParent(Hwnd window) { return FromNative(::GetParent(ToNative<HWND>(window))); }
 
-Hwnd Win32System::GetForegroundWindow() { return From(::GetForegroundWindow()); }
+Hwnd Win32System::GetForegroundWindow() { return FromNative(::GetForegroundWindow()); }
 
-Hicon Win32System::CopyIcon(Hicon icon) { return From(::CopyIcon(To<HICON>(icon))); }
+Hicon Win32System::CopyIcon(Hicon icon) { return FromNative(::CopyIcon(ToNative<HICON>(icon))); }
 
 Bool Win32System::ShowWindow(Hwnd window, std::int32_t command) {
-  return ::ShowWindow(To<HWND>(window), command);
+  return ::ShowWindow(ToNative<HWND>(window), command);
 }
 
 Bool Win32System::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
                                std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
-  return ::SetWindowPos(To<HWND>(window), To<HWND>(insertAfter), x, y, cx, cy, flags);
+  return ::SetWindowPos(ToNative<HWND>(window), ToNative<HWND>(insertAfter), x, y, cx, cy, flags);
 }
 
-Bool Win32System::BringWindowToTop(Hwnd window) { return ::BringWindowToTop(To<HWND>(window)); }
+Bool Win32System::BringWindowToTop(Hwnd window) { return ::BringWindowToTop(ToNative<HWND>(window)); }
 
 Hwnd Win32System::FindWindowA(const char* className, const char* windowName) {
-  return From(::FindWindowA(className, windowName));
+  return FromNative(::FindWindowA(className, windowName));
 }
 
 Bool Win32System::PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                std::intptr_t lParam) {
-  return ::PostMessageA(To<HWND>(window), message, wParam, lParam);
+  return ::PostMessageA(ToNative<HWND>(window), message, wParam, lParam);
 }
 
 Bool Win32System::GetCursorPos(Point* point) { return ::GetCursorPos(reinterpret_cast<POINT*>(point)); }
 
 std::intptr_t Win32System::DefWindowProcA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                           std::intptr_t lParam) {
-  return ::DefWindowProcA(To<HWND>(window), message, wParam, lParam);
+  return ::DefWindowProcA(ToNative<HWND>(window), message, wParam, lParam);
 }
 
 Bool Win32System::Shell_NotifyIconA(std::uint32_t message, NotifyIconData* data) {
