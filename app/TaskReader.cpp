@@ -105,7 +105,7 @@ std::optional<WindowRead> TaskReader::ReadWindow(sys::Hwnd window) {
   record.Icon = windows_.GetClassLongA(window, sys::GclHIcon);
   if (record.Icon != 0) {
     read.classIconCopy = std::make_unique<gui::TIcon>();
-    read.classIconCopy->SetHandle(windows_.CopyIcon(record.Icon));
+    read.classIconCopy->AssignHandle(record.Icon);
   }
   return read;
 }

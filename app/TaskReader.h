@@ -1,7 +1,7 @@
 // The reading half of a task-tree build: walks one thread snapshot and yields, thread by
 // thread, the records the tree's nodes will carry. All the build's system calls are made
 // here, in the order the tree is built in: per thread its window list first, then each
-// window's queries and the copy of its class icon.
+// window's queries, followed by the copy of its class icon that the GUI backend makes.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,8 @@ sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list);
 // One window as the snapshot saw it.
 struct WindowRead {
   std::unique_ptr<MyWindW> record;
-  // The copy of the class icon, present whenever record->Icon is not 0; empty when the
-  // system could not copy it.
+  // The copy of the class icon, made by the GUI backend and present whenever record->Icon is
+  // not 0; empty when it could not be made.
   std::unique_ptr<gui::TIcon> classIconCopy;
 };
 

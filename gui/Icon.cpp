@@ -1,4 +1,4 @@
-// Icon handles owned by one object; the backend makes copies and releases them.
+// Icon handles owned by one object; the backend makes every copy and releases it.
 #include "gui/Icon.h"
 
 #include "gui/backend/Backend.h"
@@ -14,8 +14,9 @@ void TIcon::SetHandle(sys::Hicon handle) {
 }
 
 void TIcon::Assign(const TIcon& source) {
-  if (&source == this) return;
-  SetHandle(source.Empty() ? 0 : ActiveBackend().CopyIcon(source.Handle()));
+  if (&source != this) AssignHandle(source.Handle());
 }
+
+void TIcon::AssignHandle(sys::Hicon icon) { SetHandle(icon ? ActiveBackend().CopyIcon(icon) : 0); }
 
 }  // namespace gui

@@ -18,6 +18,9 @@ class TIcon {
   void SetHandle(sys::Hicon handle);
   // Copies source's picture into a handle of this icon's own.
   void Assign(const TIcon& source);
+  // Copies the picture of an icon handle that someone else owns, such as a window class's, into
+  // a handle of this icon's own; empty when the backend cannot copy it.
+  void AssignHandle(sys::Hicon icon);
   bool Empty() const { return handle_ == 0; }
 
  private:

@@ -54,7 +54,6 @@ class IWindowManager {
   virtual std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) = 0;
   virtual Hwnd GetParent(Hwnd window) = 0;
   virtual Hwnd GetForegroundWindow() = 0;
-  virtual Hicon CopyIcon(Hicon icon) = 0;
   virtual Bool ShowWindow(Hwnd window, std::int32_t command) = 0;
   virtual Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                             std::int32_t cy, std::uint32_t flags) = 0;

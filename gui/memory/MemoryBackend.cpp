@@ -236,7 +236,11 @@ sys::Hicon MemoryBackend::LoadIconResource(const std::string& name, int, int) {
   return NewIcon(name);
 }
 
-sys::Hicon MemoryBackend::CopyIcon(sys::Hicon icon) { return icon ? NewIcon(PictureOf(icon)) : 0; }
+sys::Hicon MemoryBackend::CopyIcon(sys::Hicon icon) {
+  if (icon == 0 || (copiesUntilRefusal_ > 0 && --copiesUntilRefusal_ == 0)) return 0;
+  iconCopies_.push_back(NewIcon(PictureOf(icon)));
+  return iconCopies_.back();
+}
 
 void MemoryBackend::DestroyIcon(sys::Hicon icon) {
   liveIcons_.erase(icon);

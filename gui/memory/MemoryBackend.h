@@ -114,6 +114,11 @@ class MemoryBackend : public Backend {
 
   // Icons the backend handed out that nobody has destroyed yet.
   int LiveIcons() const { return static_cast<int>(liveIcons_.size()); }
+  // Every copy CopyIcon made, in order.
+  const std::vector<sys::Hicon>& IconCopies() const { return iconCopies_; }
+  // The nth icon copy asked for from now on (1: the next) is refused, as when the process has
+  // used up its quota of icons.
+  void RefuseIconCopy(int nth) { copiesUntilRefusal_ = nth; }
   // Every icon handle destroyed so far, those the backend did not make included.
   const std::vector<sys::Hicon>& DestroyedIcons() const { return destroyedIcons_; }
   // What picture an icon handle shows: a resource name, or "icon <handle>" for a handle the
@@ -168,6 +173,8 @@ class MemoryBackend : public Backend {
   std::vector<ShownMessage> messages_;
   std::map<sys::Hicon, std::string> liveIcons_;
   std::vector<sys::Hicon> destroyedIcons_;
+  std::vector<sys::Hicon> iconCopies_;
+  int copiesUntilRefusal_ = 0;  // 0: none refused
   std::vector<std::string> missingResources_;
   std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;
   std::deque<std::function<void()>> posted_;

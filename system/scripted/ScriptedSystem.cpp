@@ -42,7 +42,6 @@ const Call CallTable[] = {
     {"GetClassLongA", ErrorInvalidWindowHandle},
     {"GetParent", ErrorInvalidWindowHandle},
     {"GetForegroundWindow", ErrorAccessDenied},
-    {"CopyIcon", ErrorInvalidIconHandle},
     {"ShowWindow", ErrorInvalidWindowHandle},
     {"SetWindowPos", ErrorInvalidWindowHandle},
     {"BringWindowToTop", ErrorInvalidWindowHandle},

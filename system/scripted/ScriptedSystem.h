@@ -34,7 +34,6 @@ constexpr std::uint32_t ErrorInsufficientBuffer = 122;
 constexpr std::uint32_t ErrorAlreadyExists = 183;
 constexpr std::uint32_t ErrorMessageNotFound = 317;
 constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
-constexpr std::uint32_t ErrorInvalidIconHandle = 1402;
 constexpr std::uint32_t ErrorTimeout = 1460;
 
 struct ScriptedThread {
@@ -157,7 +156,6 @@ class ScriptedSystem final : public ISystem {
   // The calls a failure rule made fail, in order, as Calls() records them.
   const std::vector<std::string>& FailedCalls() const { return failed_; }
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots, processes, files
-  const std::vector<Hicon>& IconCopies() const { return iconCopies_; }       // made by CopyIcon
   const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
   std::vector<Hwnd> ZOrder() const { return {zOrder_.begin(), zOrder_.end()}; }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
@@ -204,7 +202,6 @@ class ScriptedSystem final : public ISystem {
   std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) override;
   Hwnd GetParent(Hwnd window) override;
   Hwnd GetForegroundWindow() override;
-  Hicon CopyIcon(Hicon icon) override;
   Bool ShowWindow(Hwnd window, std::int32_t command) override;
   Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                     std::int32_t cy, std::uint32_t flags) override;
@@ -265,8 +262,6 @@ class ScriptedSystem final : public ISystem {
   std::set<std::pair<Hwnd, std::uint32_t>> notifyIcons_;
   std::vector<NotifyIconCall> notifyCalls_;
   std::vector<PostedMessage> posted_;
-  std::vector<Hicon> iconCopies_;
-  Hicon lastIcon_ = 0x20000;
   Hwnd foreground_ = 0;
   Point cursor_{};
   FileTime now_{};

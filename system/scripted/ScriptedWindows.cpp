@@ -146,13 +146,6 @@ Hwnd ScriptedSystem::GetForegroundWindow() {
   return found != windows_.end() && !found->second.destroyed ? foreground_ : 0;
 }
 
-Hicon ScriptedSystem::CopyIcon(Hicon icon) {
-  if (Enter(__func__, icon, icon)) return 0;
-  if (icon == 0) return Failed(ErrorInvalidIconHandle);
-  iconCopies_.push_back(++lastIcon_);
-  return lastIcon_;
-}
-
 Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
   if (Enter(__func__, window, window, command)) return 0;
   ScriptedWindow* found = Find(window);

@@ -169,7 +169,6 @@ Hwnd Win32System::GetParent(Hwnd window) { return FromNative(::GetParent(ToNativ
 
 Hwnd Win32System::GetForegroundWindow() { return FromNative(::GetForegroundWindow()); }
 
-Hicon Win32System::CopyIcon(Hicon icon) { return FromNative(::CopyIcon(ToNative<HICON>(icon))); }
 
 Bool Win32System::ShowWindow(Hwnd window, std::int32_t command) {
   return ::ShowWindow(ToNative<HWND>(window), command);

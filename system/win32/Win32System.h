@@ -44,7 +44,6 @@ class Win32System final : public ISystem {
   std::uint32_t GetClassLongA(Hwnd window, std::int32_t index) override;
   Hwnd GetParent(Hwnd window) override;
   Hwnd GetForegroundWindow() override;
-  Hicon CopyIcon(Hicon icon) override;
   Bool ShowWindow(Hwnd window, std::int32_t command) override;
   Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                     std::int32_t cy, std::uint32_t flags) override;

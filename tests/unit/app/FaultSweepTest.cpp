@@ -20,4 +20,17 @@ TEST(FaultSweep, AnySingleCallMayFail) {
   std::cout << "swept " << recording.failableCalls << " calls\n";
 }
 
+// The controls make the copies of class icons; each may be refused, as the system refuses one
+// when the process has used up its quota of icons.
+TEST(FaultSweep, AnyIconCopyMayBeRefused) {
+  const sweep::SessionResult recording = sweep::RunSession({});
+  ASSERT_GT(recording.iconCopies, 0);
+  for (int copy = 1; copy <= recording.iconCopies; ++copy) {
+    const sweep::SessionResult run = sweep::RunSessionRefusingIconCopy(copy);
+    EXPECT_EQ(run.iconCopies, recording.iconCopies - 1) << "copy " << copy << " was not refused";
+    EXPECT_TRUE(run.broken.empty()) << "copy " << copy << " refused:\n" << sweep::Describe(run);
+  }
+  std::cout << "refused each of " << recording.iconCopies << " icon copies\n";
+}
+
 }  // namespace

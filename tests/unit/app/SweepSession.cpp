@@ -104,10 +104,11 @@ std::string CallName(const std::string& call) { return call.substr(0, call.find(
 
 class Session {
  public:
-  explicit Session(const std::vector<int>& failAt) {
+  Session(const std::vector<int>& failAt, int refusedIconCopy) {
     sys::UseSystem(system_);
     DescribeDesktop(system_);
     for (int position : failAt) system_.FailNthCall(position);
+    Backend().RefuseIconCopy(refusedIconCopy);
   }
 
   SessionResult Run(const std::vector<int>& failAt) {
@@ -267,14 +268,15 @@ class Session {
     Expect(form_->ListaTask->Items().Count() == 0 && form_->ListaTask1->Items().Count() == 0,
            "nodes are left");
     const std::vector<sys::Hicon>& destroyed = Backend().DestroyedIcons();
-    for (sys::Hicon copy : system_.IconCopies())
+    for (sys::Hicon copy : Backend().IconCopies())
       Expect(std::find(destroyed.begin(), destroyed.end(), copy) != destroyed.end(),
              "icon copy " + std::to_string(copy) + " was not destroyed");
   }
 
-  SessionResult Result(const std::vector<int>& failAt) const {
+  SessionResult Result(const std::vector<int>& failAt) {
     SessionResult result;
     result.broken = broken_;
+    result.iconCopies = static_cast<int>(Backend().IconCopies().size());
     const std::vector<std::string>& calls = system_.Calls();
     std::size_t step = 0;
     for (std::size_t index = 0; index < calls.size(); ++index) {
@@ -308,7 +310,9 @@ class Session {
 
 }  // namespace
 
-SessionResult RunSession(const std::vector<int>& failAt) { return Session(failAt).Run(failAt); }
+SessionResult RunSession(const std::vector<int>& failAt) { return Session(failAt, 0).Run(failAt); }
+
+SessionResult RunSessionRefusingIconCopy(int copy) { return Session({}, copy).Run({}); }
 
 std::string Describe(const SessionResult& result) {
   std::ostringstream text;

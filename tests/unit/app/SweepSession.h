@@ -19,12 +19,15 @@ struct FailedCall {
 
 struct SessionResult {
   int failableCalls = 0;  // how many calls that can fail the session made
+  int iconCopies = 0;     // how many copies of icons the controls made
   std::vector<FailedCall> failed;
   std::vector<std::string> broken;  // "<step>: <promise broken>", empty when all held
 };
 
 // Runs the session with the calls at these positions failing (none for the recording).
 SessionResult RunSession(const std::vector<int>& failAt);
+// Runs the session with the controls refusing their nth copy of an icon (1: the first).
+SessionResult RunSessionRefusingIconCopy(int copy);
 
 // The failed calls and the broken promises of a result, for a failure message.
 std::string Describe(const SessionResult& result);

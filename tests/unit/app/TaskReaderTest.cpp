@@ -8,6 +8,7 @@
 
 #include "FailingRecords.h"
 #include "app/TaskReader.h"
+#include "gui/memory/MemoryBackend.h"
 #include "system/scripted/ScriptedSystem.h"
 
 namespace {
@@ -43,6 +44,7 @@ class TaskReaderTest : public ::testing::Test {
   }
 
   sys::ScriptedSystem system;
+  gui::MemoryApplication app;  // makes the copies of class icons
   RecordFactory records;
   sys::ThreadId leftOut = 0;
   std::vector<sys::ThreadId> asked;
@@ -64,14 +66,13 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   ASSERT_TRUE(first);
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "EnumThreadWindows(20)"},
-                                    WindowQueries("1280"),
-                                    {"CopyIcon(113)"},
-                                    WindowQueries("1284")}));
+                                    WindowQueries("1280"), WindowQueries("1284")}));
   EXPECT_EQ(first->record->Entry.th32ThreadID, 20u);
   ASSERT_EQ(first->windows.size(), 2u);
   EXPECT_EQ(first->windows[0].record->Handle, 0x500u);
   ASSERT_NE(first->windows[0].classIconCopy, nullptr);
-  EXPECT_EQ(first->windows[0].classIconCopy->Handle(), system.IconCopies().at(0));
+  EXPECT_EQ(first->windows[0].classIconCopy->Handle(), app.Backend().IconCopies().at(0));
+  EXPECT_EQ(app.Backend().PictureOf(first->windows[0].classIconCopy->Handle()), "icon 113");
   EXPECT_EQ(first->windows[1].classIconCopy, nullptr) << "no class icon, no copy";
 
   system.ClearCalls();

@@ -102,7 +102,7 @@ TEST_F(TaskTrees, ProcessTakesNameAndIconOfItsLastIconedWindow) {
   EXPECT_EQ(process->SelectedIndex(), 7);
   // Six base pictures, then one copy per iconed window, equal icons not shared.
   EXPECT_EQ(form->ImageList1->Count(), 8);
-  EXPECT_EQ(system.IconCopies().size(), 2u);
+  EXPECT_EQ(Backend().IconCopies().size(), 2u);
   EXPECT_EQ(Backend().LiveIcons(), 0) << "the copies are released once the list holds them";
 }
 
@@ -217,7 +217,7 @@ TEST_F(TaskTrees, ARefusedIconLeavesWindowAndProcessWithoutPicture) {
   window.title = "Iconed";
   window.classIcon = 0x71;
   // The copy fails, and the list refuses the empty icon it is then given.
-  system.Fail("CopyIcon");
+  Backend().RefuseIconCopy(1);
   FirstTask();
   EXPECT_THAT(Rows(*form->ListaTask),
               ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]", "3 Iconed [-1/-1/4]"));
