@@ -47,11 +47,13 @@ StoredComponent Button(const char* name, std::vector<StoredProperty> bounds, con
           {}};
 }
 
-StoredComponent TaskTree(const char* name, std::int32_t left, const char* images, const char* menu, int tab,
-                         const char* onClick, const char* onKeyDown) {
+// The trees and memos show no text that names them, so each has a name for screen readers.
+StoredComponent TaskTree(const char* name, std::int32_t left, const char* accessibleName, const char* images,
+                         const char* menu, int tab, const char* onClick, const char* onKeyDown) {
   return {"TTreeView",
           name,
-          With(With(Bounds(left, 8, 209, 303), {{"Anchors", IdentifierSet{{"akLeft", "akTop", "akBottom"}}},
+          With(With(Bounds(left, 8, 209, 303), {{"AccessibleName", std::string(accessibleName)},
+                                                {"Anchors", IdentifierSet{{"akLeft", "akTop", "akBottom"}}},
                                                 {"BiDiMode", Identifier{"bdLeftToRight"}}}),
                With(BlackFont, {{"Images", ComponentRef{images}},
                                 {"Indent", 19},
@@ -66,10 +68,12 @@ StoredComponent TaskTree(const char* name, std::int32_t left, const char* images
           {}};
 }
 
-StoredComponent Memo(const char* name, std::int32_t left, std::int32_t width, int tab) {
+StoredComponent Memo(const char* name, std::int32_t left, std::int32_t width, const char* accessibleName,
+                     int tab) {
   return {"TMemo",
           name,
-          With(With(Bounds(left, 314, width, 110), {{"Anchors", IdentifierSet{{"akLeft", "akBottom"}}}}),
+          With(With(Bounds(left, 314, width, 110), {{"AccessibleName", std::string(accessibleName)},
+                                                    {"Anchors", IdentifierSet{{"akLeft", "akBottom"}}}}),
                With(BlackFont, {{"Lines.Strings", gui::StringLines{"Descriere"}}, {"TabOrder", tab}})),
           {}};
 }
@@ -115,12 +119,14 @@ StoredComponent MakeForm1() {
         MenuItem("Hide2", "Minimize", "Hide2Click"), MenuItem("Hide3", "Hide", "Hide3Click")}},
       Button("Button3", Bounds(8, 431, 75, 25), "Save", 0, "Button3Click"),
       Button("Button4", Bounds(96, 431, 75, 25), "First Task", 1, "Button4Click"),
-      TaskTree("ListaTask", 8, "ImageList1", "PopupMenu1", 2, "ListaTaskClick", "ListaTaskKeyDown"),
+      TaskTree("ListaTask", 8, "Threads at First Task", "ImageList1", "PopupMenu1", 2, "ListaTaskClick",
+               "ListaTaskKeyDown"),
       PictureList("ImageList1", false),
       PictureList("ImageList2", true),
-      Memo("Descriere", 8, 209, 3),
-      TaskTree("ListaTask1", 219, "ImageList3", "PopupMenu2", 4, "ListaTask1Click", "ListaTask1KeyDown"),
-      Memo("Descriere1", 219, 210, 5),
+      Memo("Descriere", 8, 209, "Details of the left tree", 3),
+      TaskTree("ListaTask1", 219, "Threads at Last Task", "ImageList3", "PopupMenu2", 4, "ListaTask1Click",
+               "ListaTask1KeyDown"),
+      Memo("Descriere1", 219, 210, "Details of the right tree", 5),
       Button("Button1", Bounds(293, 431, 75, 25), "Last Task", 6, "Button1Click"),
       PictureList("ImageList3", false),
       PictureList("ImageList4", true),

@@ -53,8 +53,14 @@ void TWinControl::PushTabOrder() {
   }
 }
 
+void TWinControl::SetAccessibleName(std::string name) {
+  accessibleName_ = std::move(name);
+  if (Peer()) Peer()->SetAccessibleName(accessibleName_);
+}
+
 void TWinControl::InitializePeer() {
   TControl::InitializePeer();
+  Peer()->SetAccessibleName(accessibleName_);
   for (TControl* child : controls_) child->CreatePeerInParent();
   PushTabOrder();
 }
@@ -94,6 +100,8 @@ const PropertyTable& TWinControl::Properties() const {
   static const PropertyTable table =
       PropertyTable()
           .Inherit(TControl::Properties())
+          .Add(ValueProperty<C, std::string>("AccessibleName", &C::AccessibleName, &C::SetAccessibleName,
+                                             std::string()))
           .Add(ValueProperty<C, std::int32_t>("TabOrder", &C::TabOrder, &C::SetTabOrder))
           .Add(StoredOnlyProperty("TabStop"));
   return table;

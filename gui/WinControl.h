@@ -2,6 +2,7 @@
 // their anchors when its client area changes size, and orders the windowed ones for Tab.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gui/Control.h"
@@ -28,6 +29,11 @@ class TWinControl : public TControl {
   // controls that hold no children.
   virtual IWindowPeer* ContainerPeer() const { return nullptr; }
 
+  // What a screen reader calls a control that shows no text of its own (a tree, a memo, a
+  // panel); it does not change what the control shows.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(std::string name);
+
   const PropertyTable& Properties() const override;
 
  protected:
@@ -53,6 +59,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> controls_;   // in the order they were parented: back to front
   std::vector<TWinControl*> tabList_;  // the windowed ones, in Tab order
   int pendingTabOrder_ = -1;           // set before the control had a parent
+  std::string accessibleName_;
 };
 
 }  // namespace gui

@@ -139,6 +139,16 @@ void AddInformation(const TAboutComp& comp, gui::TPanel& panel) {
   }
 }
 
+// The title and the lines are painted, which a screen reader cannot read; the panel behind
+// them carries their texts, one a line, as its name.
+void NameAfterLabels(gui::TPanel& panel) {
+  std::string name;
+  for (int i = 0; i < panel.ControlCount(); ++i)
+    if (const auto* label = dynamic_cast<const gui::TLabel*>(panel.Controls(i)))
+      name += (name.empty() ? "" : "\r\n") + label->Caption();
+  panel.SetAccessibleName(std::move(name));
+}
+
 }  // namespace
 
 // The form belongs to the component's owner like any of its forms, and to this call: it goes
@@ -158,5 +168,6 @@ void TAboutComp::ShowAbout() {
   FinishLabel(*title, StringCript(), panel);
 
   AddInformation(*this, panel);
+  NameAfterLabels(panel);
   form->ShowModal();
 }

@@ -43,6 +43,9 @@ class IControlPeer {
   virtual void SetColor(TColor color) = 0;
   // Tab and stacking order among the siblings: right after previous, or first for nullptr.
   virtual void PlaceAfter(IControlPeer* previous) = 0;
+  // The name that screen readers give a control whose own text does not name it; nothing on
+  // the screen changes.
+  virtual void SetAccessibleName(const std::string& name) = 0;
   // The native window; 0 for a control that is drawn by its parent.
   virtual sys::Hwnd Handle() const = 0;
 };

@@ -38,6 +38,7 @@ struct NativeControl {
   bool visible = false;
   bool enabled = true;
   std::string caption;
+  std::string accessibleName;
   TFontData font;
   TColor color = clBtnFace;
   int stackPosition = -1;  // place among the siblings after PlaceAfter; -1 before

@@ -35,6 +35,7 @@ class MemoryPeer : public Interface, public MemoryPeerBase {
   void SetVisible(bool visible) override { state.visible = visible; }
   void SetEnabled(bool enabled) override { state.enabled = enabled; }
   void SetCaption(const std::string& caption) override { state.caption = caption; }
+  void SetAccessibleName(const std::string& name) override { state.accessibleName = name; }
   void SetFont(const TFontData& font) override { state.font = font; }
   void SetColor(TColor color) override { state.color = color; }
   void PlaceAfter(IControlPeer* previous) override {

@@ -52,6 +52,21 @@ Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
   CreateChild("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE,
               sys::ToNative<HWND>(parent.Handle()));
   Subclass();
+  label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT, 0, 0, 0, 0, sys::ToNative<HWND>(parent.Handle()),
+                           nullptr, ProgramInstance(), nullptr);
+}
+
+Win32MemoPeer::~Win32MemoPeer() {
+  if (label_) DestroyWindow(label_);
+}
+
+void Win32MemoPeer::SetAccessibleName(const std::string& name) { SetWindowTextA(label_, name.c_str()); }
+
+// The label goes where the memo would, and the memo right after it.
+void Win32MemoPeer::PlaceAfter(IControlPeer* previous) {
+  SetWindowPos(label_, previous ? sys::ToNative<HWND>(previous->Handle()) : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  PlaceAfterWindow(label_);
 }
 
 // A multi-line edit control asks the dialog manager for every key, Tab included; unless the

@@ -135,6 +135,8 @@ class Win32Peer : public Interface, public Win32Window {
   void SetVisible(bool visible) override { ShowWindowNow(visible); }
   void SetEnabled(bool enabled) override { EnableNow(enabled); }
   void SetCaption(const std::string& caption) override { SetText(caption); }
+  // A control that shows its text is named by it.
+  void SetAccessibleName(const std::string&) override {}
   void SetFont(const TFontData& font) override { ApplyFont(font); }
   void SetColor(TColor color) override { ApplyColor(color); }
   void PlaceAfter(IControlPeer* previous) override {
@@ -176,6 +178,7 @@ class Win32GraphicPeer : public Interface, public Win32Graphic {
     Invalidate();
   }
   void SetEnabled(bool) override {}
+  void SetAccessibleName(const std::string&) override {}
   void SetCaption(const std::string& caption) override {
     caption_ = caption;
     Invalidate();

@@ -211,6 +211,21 @@ TEST_F(AboutDialogTest, TitleAndLinesShowTheTextsOfTheMomentInTheirFonts) {
   });
 }
 
+// The labels are painted; the panel's name carries their texts for screen readers, and the
+// dialog shows nothing more.
+TEST_F(AboutDialogTest, ThePanelNamesTheTitleAndTheLinesForScreenReaders) {
+  SetTexts({"Land, City", "2 Street", "+00 1", "a@b.invalid", "www.b.invalid", "Tarmelon", "1.0a",
+            "Copyright (c) Maker", ""});
+  WhileOpen([&](gui::TForm& dialog, gui::TPanel& panel) {
+    EXPECT_EQ(memory.Native(panel).accessibleName,
+              "Tarmelon\r\nLand, City\r\n2 Street\r\nTel/Fax : +00 1\r\nEMail : a@b.invalid\r\n"
+              "Web  : www.b.invalid\r\nProduct : Tarmelon\r\nVersion : 1.0a\r\n"
+              "Copyright : Copyright (c) Maker\r\nComments : ");
+    EXPECT_EQ(memory.Native(panel).caption, "");
+    EXPECT_EQ(memory.Native(dialog).caption, "About");
+  });
+}
+
 TEST_F(AboutDialogTest, EmptyTextsLeaveTheirPrefixesAlone) {
   SetTexts(std::vector<std::string>(9));
   EXPECT_EQ(LineTexts(), (std::vector<std::string>{"", "", "Tel/Fax : ", "EMail : ", "Web  : ", "Product : ",

@@ -21,15 +21,20 @@ struct ControlRow {
   int left, top, width, height;
   bool anchoredTop;
   const char* caption;
+  const char* accessibleName;  // what a screen reader calls a control that shows no name
 };
 
 // In tab order.
 const ControlRow rows[] = {
-    {"Button3", 8, 431, 75, 25, false, "Save"},        {"Button4", 96, 431, 75, 25, false, "First Task"},
-    {"ListaTask", 8, 8, 209, 303, true, ""},           {"Descriere", 8, 314, 209, 110, false, ""},
-    {"ListaTask1", 219, 8, 209, 303, true, ""},        {"Descriere1", 219, 314, 210, 110, false, ""},
-    {"Button1", 293, 431, 75, 25, false, "Last Task"}, {"only", 232, 433, 49, 17, false, "Only"},
-    {"Button2", 380, 430, 49, 25, false, "About"},
+    {"Button3", 8, 431, 75, 25, false, "Save", ""},
+    {"Button4", 96, 431, 75, 25, false, "First Task", ""},
+    {"ListaTask", 8, 8, 209, 303, true, "", "Threads at First Task"},
+    {"Descriere", 8, 314, 209, 110, false, "", "Details of the left tree"},
+    {"ListaTask1", 219, 8, 209, 303, true, "", "Threads at Last Task"},
+    {"Descriere1", 219, 314, 210, 110, false, "", "Details of the right tree"},
+    {"Button1", 293, 431, 75, 25, false, "Last Task", ""},
+    {"only", 232, 433, 49, 17, false, "Only", ""},
+    {"Button2", 380, 430, 49, 25, false, "About", ""},
 };
 
 TEST_F(MainWindow, ControlsStandInTabOrderWhereDesigned) {
@@ -45,6 +50,7 @@ TEST_F(MainWindow, ControlsStandInTabOrderWhereDesigned) {
     if (*row.caption) {
       EXPECT_EQ(control.Caption(), row.caption) << row.name;
     }
+    EXPECT_EQ(Backend().Native(control).accessibleName, row.accessibleName) << row.name;
   }
   EXPECT_EQ(form->Caption(), "Tarmelon, Brantic srl");
   EXPECT_EQ(Backend().Native(*form).bounds, (gui::TBounds{389, 125, 444, 486}));
