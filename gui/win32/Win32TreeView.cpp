@@ -40,12 +40,24 @@ Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events,
 
 void Win32TreeViewPeer::SetFont(const TFontData& font) {
   ApplyFont(font);
-  TreeView_SetTextColor(Window(), ToColorRef(font.Color));
+  ApplyItemColors();
 }
 
 void Win32TreeViewPeer::SetColor(TColor color) {
   ApplyColor(color);
-  TreeView_SetBkColor(Window(), ToColorRef(color));
+  ApplyItemColors();
+}
+
+void Win32TreeViewPeer::ApplyItemColors() {
+  TreeView_SetTextColor(Window(), ShownTextColor());
+  TreeView_SetBkColor(Window(), ToColorRef(color_));
+}
+
+// A common control learns of the change only from the window it sits in.
+void Win32TreeViewPeer::OnSystemColorsChanged() {
+  Win32Window::OnSystemColorsChanged();
+  CallDefault(WM_SYSCOLORCHANGE, 0, 0);
+  ApplyItemColors();
 }
 
 // A batch in as few messages as the control allows: every message names an item, which Wine's

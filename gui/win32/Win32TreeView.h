@@ -29,6 +29,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   void SetRedraw(bool redraw) override;
 
   bool OnNotify(NMHDR& header, LRESULT& result) override;
+  void OnSystemColorsChanged() override;
   POINT KeyboardMenuPoint() const override;
 
  protected:
@@ -37,6 +38,8 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
  private:
   TreeItem Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node);
   void Set(TreeItem item, const TreeItemFields& fields);
+  // The text in the colour the theme asks for, on the background colour.
+  void ApplyItemColors();
   void SelectClickedItem();
 
   TreeViewEvents& treeEvents_;

@@ -38,6 +38,14 @@ COLORREF ToColorRef(TColor color) {
   return static_cast<COLORREF>(color) & 0xFFFFFFu;
 }
 
+SystemTheme CurrentSystemTheme() {
+  HIGHCONTRASTA contrast{};
+  contrast.cbSize = sizeof contrast;
+  const bool highContrast = SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                            (contrast.dwFlags & HCF_HIGHCONTRASTON);
+  return {highContrast, static_cast<TColor>(GetSysColor(COLOR_WINDOW) & 0xFFFFFFu)};
+}
+
 GdiObject<HFONT> MakeFont(const TFontData& font) {
   return GdiObject<HFONT>(CreateFontA(
       font.Height, 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
@@ -156,6 +164,13 @@ bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
       }
       return false;
+    // Top-level windows get these; the controls learn of them from the window they sit in.
+    case WM_SYSCOLORCHANGE:
+      OnSystemColorsChanged();
+      return false;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETHIGHCONTRAST) OnSystemColorsChanged();
+      return false;
     case WM_ERASEBKGND: {
       RECT client;
       GetClientRect(hwnd_, &client);
@@ -233,8 +248,18 @@ void Win32Window::PlaceAfterWindow(HWND previous) {
   SetWindowPos(hwnd_, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+COLORREF Win32Window::ShownTextColor() const {
+  return ToColorRef(gui::ShownTextColor(font_.Color, color_, CurrentSystemTheme()));
+}
+
+void Win32Window::OnSystemColorsChanged() {
+  ApplyColor(color_);
+  for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (Win32Window* peer = FromHandle(child)) peer->OnSystemColorsChanged();
+}
+
 HBRUSH Win32Window::OnControlColor(HDC dc) {
-  SetTextColor(dc, ToColorRef(font_.Color));
+  SetTextColor(dc, ShownTextColor());
   SetBkColor(dc, ToColorRef(color_));
   return brush_.Get();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/ContrastTheme.h"
 #include "gui/backend/ControlPeer.h"
 #include "system/win32/NativeHandles.h"
 
@@ -46,6 +47,7 @@ class GdiObject {
 constexpr const char* MainIconResource = "MAINICON";
 
 COLORREF ToColorRef(TColor color);
+SystemTheme CurrentSystemTheme();
 GdiObject<HFONT> MakeFont(const TFontData& font);
 HINSTANCE ProgramInstance();
 // Registers a window class of the program's own and gives its name back; a caller keeps the
@@ -83,6 +85,9 @@ class Win32Window {
     return false;
   }
   virtual HBRUSH OnControlColor(HDC dc);
+  // The system's colours or its high contrast setting changed: colours taken from the system
+  // are taken again.
+  virtual void OnSystemColorsChanged();
 
   // Where the context-menu key opens the window's menu, on the screen: its client origin.
   virtual POINT KeyboardMenuPoint() const;
@@ -109,6 +114,8 @@ class Win32Window {
   LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam);
   // What a window that holds controls does with their notifications and its background.
   bool ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The colour the text is drawn in under the system's present theme.
+  COLORREF ShownTextColor() const;
 
   ControlEvents* events_ = nullptr;
   TFontData font_;

@@ -46,6 +46,8 @@ class AccessibleNames : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(CoInitialize(nullptr), S_OK);
     ASSERT_TRUE(tarmelon_.Open());
+    // The whole window on the screen, at 192 pixels per inch too.
+    SetWindowPos(tarmelon_.Window(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
   void TearDown() override { CoUninitialize(); }
 

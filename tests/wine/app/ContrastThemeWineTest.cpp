@@ -1,0 +1,115 @@
+// The real program when the system's colours turn to a contrast theme while it runs (a black
+// window colour with white window text, set as the colour settings do and announced with
+// WM_SYSCOLORCHANGE): the trees and memos take the window-text colour, the form keeps its own
+// colours, and in the ordinary theme everything is as designed.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/wine/support/TarmelonWindow.h"
+
+namespace {
+
+using winetest::TarmelonWindow;
+using winetest::WaitFor;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kFormColour = RGB(83, 66, 73);
+
+// The pixels of a window's client area as the screen shows them now.
+std::vector<COLORREF> ClientPixels(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  const auto* quads = static_cast<const RGBQUAD*>(bits);
+  for (LONG i = 0; i < client.right * client.bottom; ++i)
+    pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+size_t CountOf(const std::vector<COLORREF>& pixels, COLORREF colour) {
+  size_t count = 0;
+  for (COLORREF pixel : pixels) count += pixel == colour;
+  return count;
+}
+
+// Text drawn in `text` on `background`: both colours there, the background the most.
+bool ShowsTextIn(HWND memo, COLORREF text, COLORREF background) {
+  const std::vector<COLORREF> pixels = ClientPixels(memo);
+  const size_t letters = CountOf(pixels, text), ground = CountOf(pixels, background);
+  return letters > 0 && ground > letters;
+}
+
+COLORREF TreeTextColour(HWND tree) {
+  return static_cast<COLORREF>(SendMessageA(tree, TVM_GETTEXTCOLOR, 0, 0));
+}
+
+class ContrastTheme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tarmelon_.Open());
+    // The whole window on the screen, at 192 pixels per inch too.
+    SetWindowPos(tarmelon_.Window(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    hookModule_ = LoadLibraryA(TARMELON_COLOUR_HOOK);
+    ASSERT_NE(hookModule_, nullptr);
+    auto* proc =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hookModule_, "SetColoursHook")));
+    ASSERT_NE(proc, nullptr);
+    hook_ = SetWindowsHookExA(WH_GETMESSAGE, proc, hookModule_, tarmelon_.Program().MainThreadId());
+    ASSERT_NE(hook_, nullptr);
+  }
+  void TearDown() override {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    if (hookModule_) FreeLibrary(hookModule_);
+  }
+
+  // As the colour settings do: the system colours change, and every top-level window gets
+  // WM_SYSCOLORCHANGE. The colours are set inside the program (see ColourHook.cpp).
+  void SetColours(COLORREF window, COLORREF text) {
+    static const UINT setColours = RegisterWindowMessageA("Tarmelon test: set the window colours");
+    PostMessageA(tarmelon_.Window(), setColours, window, static_cast<LPARAM>(text));
+  }
+
+  TarmelonWindow tarmelon_;
+  HMODULE hookModule_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
+
+TEST_F(ContrastTheme, TreesAndMemosTakeTheWindowTextColourWhileTheWindowColourIsDark) {
+  HWND memos[] = {tarmelon_.LeftMemo(), tarmelon_.RightMemo()};
+  HWND trees[] = {tarmelon_.LeftTree(), tarmelon_.RightTree()};
+  for (HWND memo : memos) EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(memo, kBlack, kWhite); }));
+  for (HWND tree : trees) EXPECT_EQ(TreeTextColour(tree), kBlack);
+
+  SetColours(kBlack, kWhite);
+  for (HWND tree : trees) EXPECT_TRUE(WaitFor([&] { return TreeTextColour(tree) == kWhite; }));
+  for (HWND memo : memos)
+    EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(memo, kWhite, kBlack); })) << "black on black";
+  // The form keeps its own background, under its white texts.
+  EXPECT_EQ(ClientPixels(tarmelon_.Window()).front(), kFormColour);
+
+  // And back to the ordinary theme, still running.
+  SetColours(kWhite, kBlack);
+  for (HWND tree : trees) EXPECT_TRUE(WaitFor([&] { return TreeTextColour(tree) == kBlack; }));
+  for (HWND memo : memos) EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(memo, kBlack, kWhite); }));
+}
+
+}  // namespace
