@@ -94,6 +94,10 @@ void TForm1::PublishMethods() {
       "FormCanResize", [this](gui::TComponent* sender, int& width, int& height, bool& resize) {
         FormCanResize(sender, width, height, resize);
       });
+  methods_.Publish<void(gui::TComponent*, int, int)>("FormAfterMonitorDpiChanged",
+                                                     [this](gui::TComponent* sender, int oldDpi, int newDpi) {
+                                                       FormAfterMonitorDpiChanged(sender, oldDpi, newDpi);
+                                                     });
 }
 
 void TForm1::BindFields() {
@@ -166,10 +170,25 @@ void TForm1::BuildTree(const TaskTree& side) {
 
 void TForm1::RefillPictures(const TaskTree& side) {
   side.pictures->Clear();
+  CopyBasePictures(side, [&](int, const gui::TIcon& picture) { side.pictures->AddIcon(picture); });
+}
+
+void TForm1::CopyBasePictures(const TaskTree& side, const std::function<void(int, const gui::TIcon&)>& put) {
   for (int index = 0; index < NodePicture::BaseCount; ++index) {
     gui::TIcon picture;
     side.sourcePictures->GetIcon(index, picture);
-    side.pictures->AddIcon(picture);
+    put(index, picture);
+  }
+}
+
+// The lists have drawn their pictures again at the new size; the base pictures of the trees'
+// lists are taken again from their sources, which hold them as drawn for that size. The class
+// icons stay as they were drawn again until the next build copies them afresh.
+void TForm1::FormAfterMonitorDpiChanged(gui::TComponent*, int, int) {
+  for (const TaskTree& side : {LeftTree(), RightTree()}) {
+    if (side.pictures->Count() < NodePicture::BaseCount) continue;
+    CopyBasePictures(
+        side, [&](int index, const gui::TIcon& picture) { side.pictures->ReplaceIcon(index, picture); });
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/NodeRecords.h"
@@ -81,6 +82,8 @@ class TForm1 : public gui::TForm {
   void Showmin1Click(gui::TComponent* Sender);
   void Button2Click(gui::TComponent* Sender);
   void FormCanResize(gui::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  // The window moved to a monitor of another DPI.
+  void FormAfterMonitorDpiChanged(gui::TComponent* Sender, int OldDPI, int NewDPI);
 
   const gui::MethodTable& Methods() const override { return methods_; }
 
@@ -108,6 +111,7 @@ class TForm1 : public gui::TForm {
 
   void BuildTree(const TaskTree& side);
   void RefillPictures(const TaskTree& side);
+  void CopyBasePictures(const TaskTree& side, const std::function<void(int, const gui::TIcon&)>& put);
   void DeleteAllNodes(gui::TTreeView& tree);
   bool LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const;
 

@@ -93,23 +93,24 @@ StoredComponent PictureList(const char* name, bool withNodePictures) {
 }
 
 StoredComponent MakeForm1() {
-  StoredComponent form{
-      "TForm1",
-      "Form1",
-      With(Bounds(389, 125, 444, 486), {{"BorderIcons", IdentifierSet{{"biSystemMenu", "biMinimize"}}},
-                                        {"Caption", std::string("Tarmelon, Brantic srl")},
-                                        {"Color", FormColor},
-                                        {"Font.Charset", DefaultCharset},
-                                        {"Font.Color", clWhite},
-                                        {"Font.Height", -11},
-                                        {"Font.Name", std::string("MS Sans Serif")},
-                                        {"Font.Style", IdentifierSet{}},
-                                        {"Icon", std::string("MAINICON")},
-                                        {"OnCanResize", MethodName{"FormCanResize"}},
-                                        {"OnCloseQuery", MethodName{"FormCloseQuery"}},
-                                        {"PixelsPerInch", 96},
-                                        {"TextHeight", 13}}),
-      {}};
+  StoredComponent form{"TForm1",
+                       "Form1",
+                       With(Bounds(389, 125, 444, 486),
+                            {{"BorderIcons", IdentifierSet{{"biSystemMenu", "biMinimize"}}},
+                             {"Caption", std::string("Tarmelon, Brantic srl")},
+                             {"Color", FormColor},
+                             {"Font.Charset", DefaultCharset},
+                             {"Font.Color", clWhite},
+                             {"Font.Height", -11},
+                             {"Font.Name", std::string("MS Sans Serif")},
+                             {"Font.Style", IdentifierSet{}},
+                             {"Icon", std::string("MAINICON")},
+                             {"OnAfterMonitorDpiChanged", MethodName{"FormAfterMonitorDpiChanged"}},
+                             {"OnCanResize", MethodName{"FormCanResize"}},
+                             {"OnCloseQuery", MethodName{"FormCloseQuery"}},
+                             {"PixelsPerInch", 96},
+                             {"TextHeight", 13}}),
+                       {}};
   form.children = {
       {"TPopupMenu",
        "PopupMenu1",

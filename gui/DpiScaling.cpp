@@ -22,4 +22,12 @@ TSize ScaleSize(TSize size, int toDpi, int fromDpi) {
   return {ScaleLength(size.Width, toDpi, fromDpi), ScaleLength(size.Height, toDpi, fromDpi)};
 }
 
+int PictureSideAt(int pixelsPerInch) {
+  const int wanted = ScaleLength(16, pixelsPerInch, DesignPixelsPerInch);
+  int side = 16;
+  for (int drawn : {20, 24, 32})
+    if (drawn <= wanted) side = drawn;
+  return side;
+}
+
 }  // namespace gui

@@ -16,4 +16,8 @@ int ScaleLength(int length, int toDpi, int fromDpi);
 TBounds ScaleBounds(const TBounds& bounds, int toDpi, int fromDpi);
 TSize ScaleSize(TSize size, int toDpi, int fromDpi);
 
+// The side of the pictures that lists of small pictures take at a DPI: of the sizes the
+// program's pictures are drawn at (16, 20, 24 and 32), the largest that the scaled 16 reaches.
+int PictureSideAt(int pixelsPerInch);
+
 }  // namespace gui

@@ -15,6 +15,7 @@ using TKeyEvent = std::function<void(TComponent* Sender, std::uint16_t& Key, TSh
 using TCanResizeEvent =
     std::function<void(TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
+using TMonitorDpiChangedEvent = std::function<void(TComponent* Sender, int OldDPI, int NewDPI)>;
 using TMouseEvent =
     std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 

@@ -7,6 +7,7 @@
 #include "gui/Application.h"
 #include "gui/ControlProperties.h"
 #include "gui/DpiScaling.h"
+#include "gui/ImageList.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {
@@ -213,17 +214,22 @@ void TForm::FitToMonitorDpi() {
 // The suggested bounds pass OnCanResize like any other size, at the new DPI already.
 void TForm::PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) {
   if (pixelsPerInch == pixelsPerInch_) return;
+  const int from = pixelsPerInch_;
   ScaleContent(pixelsPerInch);
   SetBounds(suggested.Left, suggested.Top, suggested.Width, suggested.Height);
   ClientSizeMayHaveChanged();
+  if (onAfterMonitorDpiChanged_) onAfterMonitorDpiChanged_(this, from, pixelsPerInch);
 }
 
-// The controls, then the form's font, which the controls on the parent's font follow.
+// The controls, then the form's font, which the controls on the parent's font follow; and
+// the picture lists the form owns.
 void TForm::ScaleContent(int pixelsPerInch) {
   const int from = pixelsPerInch_;
   pixelsPerInch_ = pixelsPerInch;
   ScaleChildren(pixelsPerInch, from);
   Font().ChangeScale(pixelsPerInch, from);
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* list = dynamic_cast<TImageList*>(Components(i))) list->SetPixelsPerInch(pixelsPerInch);
 }
 
 void TForm::SetVisible(bool visible) {
@@ -308,7 +314,9 @@ const PropertyTable& TForm::Properties() const {
           .Add(ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch, 96))
           .Add(StoredOnlyProperty("TextHeight"))
           .Add(EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
-          .Add(EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery));
+          .Add(EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery))
+          .Add(EventProperty<C, TMonitorDpiChangedEvent>("OnAfterMonitorDpiChanged",
+                                                         &C::SetOnAfterMonitorDpiChanged));
   return table;
 }
 

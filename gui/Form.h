@@ -48,6 +48,11 @@ class TForm : public TWinControl, protected FormEvents {
   void SetOnCanResize(TCanResizeEvent handler) { onCanResize_ = std::move(handler); }
   const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
   void SetOnCloseQuery(TCloseQueryEvent handler) { onCloseQuery_ = std::move(handler); }
+  // After the form has come to the DPI of the monitor it moved to.
+  const TMonitorDpiChangedEvent& OnAfterMonitorDpiChanged() const { return onAfterMonitorDpiChanged_; }
+  void SetOnAfterMonitorDpiChanged(TMonitorDpiChangedEvent handler) {
+    onAfterMonitorDpiChanged_ = std::move(handler);
+  }
 
   void SetVisible(bool visible) override;
   void Show() { SetVisible(true); }
@@ -99,6 +104,7 @@ class TForm : public TWinControl, protected FormEvents {
   int pixelsPerInch_ = 96;
   TCanResizeEvent onCanResize_;
   TCloseQueryEvent onCloseQuery_;
+  TMonitorDpiChangedEvent onAfterMonitorDpiChanged_;
   bool modal_ = false;
   bool placed_ = false;
   int modalResult_ = mrNone;

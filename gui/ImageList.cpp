@@ -1,8 +1,11 @@
-// Image lists of 16 x 16 masked pictures, filled from icons or from the program's icon
-// resources.
+// Image lists of square masked pictures at the size for their form's DPI, filled from icons
+// or from the program's icon resources.
 #include "gui/ImageList.h"
 
+#include <algorithm>
+
 #include "core/PropertyKinds.h"
+#include "gui/DpiScaling.h"
 #include "gui/backend/Backend.h"
 
 namespace gui {
@@ -23,7 +26,32 @@ void TImageList::GetIcon(int index, TIcon& icon) const { icon.SetHandle(peer_->G
 
 int TImageList::AddIcon(const TIcon& icon) { return icon.Empty() ? -1 : peer_->AddIcon(icon.Handle()); }
 
+bool TImageList::ReplaceIcon(int index, const TIcon& icon) {
+  return !icon.Empty() && peer_->ReplaceIcon(index, icon.Handle());
+}
+
+void TImageList::SetPixelsPerInch(int pixelsPerInch) {
+  const int side = PictureSideAt(pixelsPerInch);
+  if (side == side_) return;
+  side_ = side;
+  peer_->Resize(side_);
+  if (!pictures_.empty()) LoadPictures(pictures_);
+  for (IImageListUser* user : users_) user->ImagesResized();
+}
+
+void TImageList::AddUser(IImageListUser* user) { users_.push_back(user); }
+
+void TImageList::RemoveUser(IImageListUser* user) {
+  users_.erase(std::remove(users_.begin(), users_.end(), user), users_.end());
+}
+
 void TImageList::SetPictures(std::vector<std::string> resourceNames) {
+  LoadPictures(resourceNames);
+  pictures_ = std::move(resourceNames);
+}
+
+// Each resource holds the picture drawn at every size a list takes.
+void TImageList::LoadPictures(const std::vector<std::string>& resourceNames) {
   Backend& backend = ActiveBackend();
   peer_->Clear();
   for (const std::string& name : resourceNames) {
@@ -32,7 +60,6 @@ void TImageList::SetPictures(std::vector<std::string> resourceNames) {
     if (picture.Empty()) throw EStoredFormError("Icon resource " + name + " not found");
     peer_->AddIcon(picture.Handle());
   }
-  pictures_ = std::move(resourceNames);
 }
 
 const PropertyTable& TImageList::Properties() const {

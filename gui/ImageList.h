@@ -1,5 +1,5 @@
-// A list of 16 x 16 masked pictures. The stored setting Pictures names icon resources of
-// the program, loaded in that order.
+// A list of square masked pictures, 16 pixels at 96 pixels per inch and larger at higher DPIs.
+// The stored setting Pictures names icon resources of the program, loaded in that order.
 #pragma once
 
 #include <memory>
@@ -12,19 +12,35 @@
 
 namespace gui {
 
+// What shows a list's pictures, told when they change size: the native list is then another.
+class IImageListUser {
+ public:
+  virtual void ImagesResized() = 0;
+
+ protected:
+  ~IImageListUser() = default;
+};
+
 class TImageList : public TComponent {
  public:
   explicit TImageList(TComponent* owner);
   ~TImageList() override;
 
-  int Width() const { return 16; }
-  int Height() const { return 16; }
+  int Width() const { return side_; }
+  int Height() const { return side_; }
+  // Brings the pictures to the size for that DPI: the named resources are loaded again at it,
+  // any other picture is drawn again at it.
+  void SetPixelsPerInch(int pixelsPerInch);
+  void AddUser(IImageListUser* user);
+  void RemoveUser(IImageListUser* user);
   void Clear();
   int Count() const;
   // Picture index as a new icon in icon; icon becomes empty when there is no such picture.
   void GetIcon(int index, TIcon& icon) const;
   // Appends a copy of the icon's picture: the new index, or -1 when the list refuses it.
   int AddIcon(const TIcon& icon);
+  // Puts a copy of the icon's picture in place of picture index; false when refused.
+  bool ReplaceIcon(int index, const TIcon& icon);
 
   // Replaces the pictures with the named icon resources; throws EStoredFormError for a name the
   // program does not hold.
@@ -35,8 +51,12 @@ class TImageList : public TComponent {
   const PropertyTable& Properties() const override;
 
  private:
+  void LoadPictures(const std::vector<std::string>& resourceNames);
+
+  int side_ = 16;
   std::unique_ptr<IImageListPeer> peer_;
   std::vector<std::string> pictures_;
+  std::vector<IImageListUser*> users_;
 };
 
 }  // namespace gui

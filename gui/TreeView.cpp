@@ -22,6 +22,7 @@ TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
 }
 
 TTreeView::~TTreeView() {
+  if (images_) images_->RemoveUser(this);
   DestroyPeer();
   items_.Clear();
 }
@@ -46,9 +47,15 @@ void TTreeView::NodeDeleting(TTreeNode& node) {
 }
 
 void TTreeView::SetImages(TImageList* images) {
-  if (images_) RemoveFreeNotification(images_);
+  if (images_) {
+    RemoveFreeNotification(images_);
+    images_->RemoveUser(this);
+  }
   images_ = images;
-  if (images_) FreeNotification(images_);
+  if (images_) {
+    FreeNotification(images_);
+    images_->AddUser(this);
+  }
   PushImages();
 }
 

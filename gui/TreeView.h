@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gui/Events.h"
+#include "gui/ImageList.h"
 #include "gui/TreeNode.h"
 #include "gui/TreeNodes.h"
 #include "gui/WinControl.h"
@@ -11,9 +12,7 @@
 
 namespace gui {
 
-class TImageList;
-
-class TTreeView : public TWinControl, protected TreeViewEvents {
+class TTreeView : public TWinControl, protected TreeViewEvents, private IImageListUser {
  public:
   explicit TTreeView(TComponent* owner);
   ~TTreeView() override;
@@ -49,6 +48,7 @@ class TTreeView : public TWinControl, protected TreeViewEvents {
   friend class TTreeNodes;
   void NodeDeleting(TTreeNode& node);
   void PushImages();
+  void ImagesResized() override { PushImages(); }
 
   TTreeNodes items_{*this};
   TTreeNode* selected_ = nullptr;  // while there is no peer

@@ -15,6 +15,10 @@ class IImageListPeer {
   virtual int AddIcon(sys::Hicon icon) = 0;
   // A new icon with picture index that the caller owns; 0 when there is none.
   virtual sys::Hicon GetIcon(int index) const = 0;
+  // Puts a copy of the icon's picture in place of picture index; false when refused.
+  virtual bool ReplaceIcon(int index, sys::Hicon icon) = 0;
+  // Takes pictures of another size, each picture it holds drawn again at that size.
+  virtual void Resize(int side) = 0;
 };
 
 }  // namespace gui

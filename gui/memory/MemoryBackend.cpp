@@ -158,6 +158,10 @@ std::vector<std::string> MemoryBackend::Pictures(const TImageList& list) const {
   return dynamic_cast<const MemoryImageListPeer&>(list.Peer()).pictures;
 }
 
+int MemoryBackend::PictureSide(const TImageList& list) const {
+  return dynamic_cast<const MemoryImageListPeer&>(list.Peer()).side;
+}
+
 void MemoryBackend::RefuseNextIcon(TImageList& list) { dynamic_cast<MemoryImageListPeer&>(list.Peer()).refuseNext = true; }
 
 std::intptr_t MemoryBackend::SendToUtilityWindow(sys::Hwnd window, std::uint32_t msg, std::uintptr_t wParam,
@@ -208,8 +212,8 @@ std::unique_ptr<ILabelPeer> MemoryBackend::CreateLabel(IWindowPeer& parent, Cont
   return std::make_unique<MemoryLabelPeer>(*this, &events, &parent, false);
 }
 
-std::unique_ptr<IImageListPeer> MemoryBackend::CreateImageList(int, int) {
-  return std::make_unique<MemoryImageListPeer>(*this);
+std::unique_ptr<IImageListPeer> MemoryBackend::CreateImageList(int width, int) {
+  return std::make_unique<MemoryImageListPeer>(*this, width);
 }
 
 int MemoryBackend::TrackPopupMenu(const std::vector<MenuEntry>& entries, int, int, sys::Hwnd) {

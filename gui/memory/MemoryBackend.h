@@ -127,6 +127,9 @@ class MemoryBackend : public Backend {
   std::string PictureOf(sys::Hicon icon) const;
   // The pictures of a list, by what each shows.
   std::vector<std::string> Pictures(const TImageList& list) const;
+  // The side of the list's native pictures. A list that changes size redraws what it holds:
+  // each picture then reads "<picture> redrawn at <side>".
+  int PictureSide(const TImageList& list) const;
   // The list refuses the next icon it is given.
   void RefuseNextIcon(TImageList& list);
   // Icon resource names that LoadIconResource does not find.

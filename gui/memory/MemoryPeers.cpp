@@ -85,6 +85,17 @@ int MemoryImageListPeer::AddIcon(sys::Hicon icon) {
   return Count() - 1;
 }
 
+void MemoryImageListPeer::Resize(int newSide) {
+  side = newSide;
+  for (std::string& picture : pictures) picture += " redrawn at " + std::to_string(side);
+}
+
+bool MemoryImageListPeer::ReplaceIcon(int index, sys::Hicon icon) {
+  if (index < 0 || index >= Count() || icon == 0) return false;
+  pictures[static_cast<size_t>(index)] = backend.PictureOf(icon);
+  return true;
+}
+
 sys::Hicon MemoryImageListPeer::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return 0;
   return backend.NewIcon(pictures[static_cast<size_t>(index)]);

@@ -126,13 +126,17 @@ class MemoryLabelPeer : public MemoryPeer<ILabelPeer> {
 
 class MemoryImageListPeer : public IImageListPeer {
  public:
-  explicit MemoryImageListPeer(MemoryBackend& owner) : backend(owner) {}
+  MemoryImageListPeer(MemoryBackend& owner, int pictureSide) : backend(owner), side(pictureSide) {}
   void Clear() override { pictures.clear(); }
   int Count() const override { return static_cast<int>(pictures.size()); }
   int AddIcon(sys::Hicon icon) override;
   sys::Hicon GetIcon(int index) const override;
+  bool ReplaceIcon(int index, sys::Hicon icon) override;
+  // Each picture becomes "<picture> redrawn at <side>", as a stretched copy of itself.
+  void Resize(int newSide) override;
 
   MemoryBackend& backend;
+  int side;
   std::vector<std::string> pictures;
   bool refuseNext = false;
 };

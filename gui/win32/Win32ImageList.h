@@ -20,6 +20,9 @@ class Win32ImageListPeer : public IImageListPeer {
   int Count() const override;
   int AddIcon(sys::Hicon icon) override;
   sys::Hicon GetIcon(int index) const override;
+  bool ReplaceIcon(int index, sys::Hicon icon) override;
+  // A new native list: the trees that show it must be given it again.
+  void Resize(int side) override;
   HIMAGELIST List() const { return list_; }
 
  private:

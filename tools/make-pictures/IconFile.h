@@ -3,14 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace pictures {
 
 // One row of text per pixel row, top row first, one palette letter per pixel, '.' for a
 // transparent pixel. Every row has the same width.
-using Art = std::vector<std::string_view>;
+using Art = std::vector<std::string>;
 
 // Throws std::invalid_argument when there is no picture, or a picture's rows are empty,
 // ragged, wider than 256 pixels or hold a letter outside the palette.

@@ -3,6 +3,8 @@
 //   d grey   R red     G lime   Y yellow B blue  M magenta C cyan  W white
 #include "Pictures.h"
 
+#include "ScaleArt.h"
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -238,14 +240,22 @@ const Art EndedProcessPicture{
     "................",
 };
 
+// A node picture at the sizes of the trees' picture lists at 100, 125, 150 and 200 %: as drawn
+// at 16 pixels, and grown from that for the others.
+std::vector<Art> AtListSizes(const Art& drawn) {
+  std::vector<Art> images{drawn};
+  for (int side : {20, 24, 32}) images.push_back(ScaleArt(drawn, side));
+  return images;
+}
+
 const std::vector<NamedPicture> Pictures{
     {"Tarmelon.ico", {SmallMainIcon, MainIcon, LargeMainIcon}},
-    {"NodePicture0.ico", {RootPicture}},
-    {"NodePicture1.ico", {ProcessPicture}},
-    {"NodePicture2.ico", {ThreadPicture}},
-    {"NodePicture3.ico", {VisibleWindowPicture}},
-    {"NodePicture4.ico", {WindowPicture}},
-    {"NodePicture5.ico", {EndedProcessPicture}},
+    {"NodePicture0.ico", AtListSizes(RootPicture)},
+    {"NodePicture1.ico", AtListSizes(ProcessPicture)},
+    {"NodePicture2.ico", AtListSizes(ThreadPicture)},
+    {"NodePicture3.ico", AtListSizes(VisibleWindowPicture)},
+    {"NodePicture4.ico", AtListSizes(WindowPicture)},
+    {"NodePicture5.ico", AtListSizes(EndedProcessPicture)},
 };
 
 }  // namespace

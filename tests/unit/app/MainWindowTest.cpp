@@ -98,6 +98,7 @@ TEST_F(MainWindow, TheShellComponentLeavesTrayTaskbarAndGuardAlone) {
 struct DpiRow {
   int dpi;
   int bottomGap;  // from the buttons' bottom edge to the client area's: 3 at 96
+  int pictureSide;  // of the node pictures
 };
 
 class ScaledMainWindow : public ::testing::TestWithParam<DpiRow> {
@@ -145,10 +146,41 @@ TEST_P(ScaledMainWindow, ScalesTheStoredLayoutItsFontsAndItsWidthLock) {
   EXPECT_EQ(BottomGap(), GetParam().bottomGap);
 }
 
+// The node pictures come at the size of the DPI, drawn for it; a move to a monitor of another
+// DPI brings every list to that size, and the trees' base pictures are again the ones drawn
+// for it, while a class icon's copy is drawn again from the one the list held.
+TEST_P(ScaledMainWindow, NodePicturesComeAtTheSizeOfTheDpiAlsoAfterAMoveToAnotherMonitor) {
+  const std::vector<std::string> base{"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
+                                      "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"};
+  gui::TImageList* lists[] = {form->ImageList1, form->ImageList2, form->ImageList3, form->ImageList4};
+  for (gui::TImageList* list : lists) EXPECT_EQ(memory.PictureSide(*list), GetParam().pictureSide);
+  EXPECT_EQ(memory.Pictures(*form->ImageList2), base);
+
+  system.AddThread(20, 10);
+  sys::ScriptedWindow& window = system.AddWindow(0x500, 20);
+  window.title = "Iconed";
+  window.classIcon = 0x77;
+  memory.Click(*form->Button4);
+  ASSERT_EQ(form->ImageList1->Count(), 7);
+  const std::string classIcon = memory.Pictures(*form->ImageList1).back();
+
+  const int other = GetParam().dpi == 192 ? 96 : 192;
+  const int otherSide = other == 192 ? 32 : 16;
+  memory.MoveToMonitor(*form, other,
+                       {0, 0, gui::ScaleLength(444, other, 96), gui::ScaleLength(486, other, 96)});
+  for (gui::TImageList* list : lists) EXPECT_EQ(memory.PictureSide(*list), otherSide);
+  EXPECT_EQ(memory.Pictures(*form->ImageList2), base);
+  std::vector<std::string> expected = base;
+  expected.push_back(classIcon + " redrawn at " + std::to_string(otherSide));
+  EXPECT_EQ(memory.Pictures(*form->ImageList1), expected);
+  EXPECT_EQ(Rows(*form->ListaTask)[1], "1 Iconed [6/6/1]");
+}
+
 void PrintTo(const DpiRow& row, std::ostream* out) { *out << row.dpi << " dpi"; }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, ScaledMainWindow,
-                         ::testing::Values(DpiRow{96, 3}, DpiRow{120, 4}, DpiRow{144, 5}, DpiRow{192, 6}),
+                         ::testing::Values(DpiRow{96, 3, 16}, DpiRow{120, 4, 20}, DpiRow{144, 5, 24},
+                                           DpiRow{192, 6, 32}),
                          [](const ::testing::TestParamInfo<DpiRow>& param) {
                            return std::to_string(param.param.dpi);
                          });

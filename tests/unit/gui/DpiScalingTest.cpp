@@ -24,6 +24,15 @@ struct LengthCase {
   int length, toDpi, fromDpi, expected;
 };
 
+// The largest of the drawn sizes that the 16 pixels scaled to the DPI reach.
+TEST(PictureSideAt, TakesTheLargestDrawnSizeTheDpiReaches) {
+  const struct {
+    int dpi, side;
+  } cases[] = {{72, 16},  {96, 16},  {110, 16}, {120, 20}, {132, 20}, {144, 24},
+               {168, 24}, {180, 24}, {192, 32}, {240, 32}, {288, 32}};
+  for (const auto& c : cases) EXPECT_EQ(PictureSideAt(c.dpi), c.side) << c.dpi;
+}
+
 TEST(ScaleLength, RoundsToTheNearestPixelWithHalvesAwayFromZero) {
   const LengthCase cases[] = {
       {444, 144, 96, 666},  // the width lock

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -88,19 +90,102 @@ TEST(Pictures, MainIconIsAnOpaqueSilverSquareOfNavyAndTealDotsAtSixteenThirtyTwo
   }
 }
 
-TEST(Pictures, NodePicturesAreSixteenSquareWithTransparentAndOpaquePixels) {
+// The first image of the icon file of that size, as the file holds its bytes.
+std::string ImageBytes(const std::string& file, int side) {
+  const auto u8 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(file.at(at)));
+  };
+  const auto u32 = [&](std::size_t at) {
+    return u8(at) | u8(at + 1) << 8 | u8(at + 2) << 16 | u8(at + 3) << 24;
+  };
+  const std::uint32_t count = u8(4) | u8(5) << 8;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    if (static_cast<int>(u8(entry)) == side) return file.substr(u32(entry + 12), u32(entry + 8));
+  }
+  return {};
+}
+
+std::uint32_t Fnv1a(const std::string& bytes) {
+  std::uint32_t hash = 0x811C9DC5u;
+  for (unsigned char b : bytes) hash = (hash ^ b) * 0x01000193u;
+  return hash;
+}
+
+// The 16-pixel node pictures as they were first committed, byte for byte: the larger sizes
+// came to the files later and the small ones must not change.
+TEST(Pictures, SixteenPixelNodePicturesKeepTheirBytes) {
+  const std::uint32_t firstCommitted[] = {0x24DB5ADE, 0x5D2EDD32, 0xB84D05A2,
+                                          0x364B592B, 0xD170E49D, 0x3E97778A};
   for (int index = 0; index < 6; ++index) {
     const std::string name = "NodePicture" + std::to_string(index) + ".ico";
-    ASSERT_EQ(ImagesOf(name).size(), 1u) << name;
-    const pictures::Art& art = ImagesOf(name).front();
-    ASSERT_EQ(art.size(), 16u) << name;
-    std::size_t transparent = 0;
-    for (std::string_view row : art) {
-      ASSERT_EQ(row.size(), 16u) << name;
-      for (char letter : row) transparent += letter == pictures::TransparentLetter;
+    const std::string image = ImageBytes(ReadFile(ResourceDir / name), 16);
+    EXPECT_EQ(image.size(), 296u) << name;
+    EXPECT_EQ(Fnv1a(image), firstCommitted[index]) << name;
+  }
+}
+
+// Runs of equal lines folded into one: what stays of a picture whatever lines it repeats.
+pictures::Art FoldedRows(const pictures::Art& art) {
+  pictures::Art folded;
+  for (const std::string& row : art)
+    if (folded.empty() || folded.back() != row) folded.push_back(row);
+  return folded;
+}
+
+pictures::Art Transposed(const pictures::Art& art) {
+  pictures::Art columns(art.front().size(), std::string(art.size(), ' '));
+  for (std::size_t y = 0; y < art.size(); ++y)
+    for (std::size_t x = 0; x < art[y].size(); ++x) columns[x][y] = art[y][x];
+  return columns;
+}
+
+pictures::Art Folded(const pictures::Art& art) { return FoldedRows(Transposed(FoldedRows(Transposed(art)))); }
+
+struct OpaqueBox {
+  int left, top, right, bottom;  // edges, right and bottom past the last opaque pixel
+};
+
+OpaqueBox OpaqueBoxOf(const pictures::Art& art) {
+  OpaqueBox box{static_cast<int>(art.size()), static_cast<int>(art.size()), 0, 0};
+  for (int y = 0; y < static_cast<int>(art.size()); ++y)
+    for (int x = 0; x < static_cast<int>(art[y].size()); ++x)
+      if (art[y][x] != pictures::TransparentLetter)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+  return box;
+}
+
+// Each node picture comes at the sizes of the picture lists at 100, 125, 150 and 200 %: as
+// drawn at 16, and at the others made of its own pixels only (only whole rows and columns
+// repeated), with its opaque part where scaling puts it to within a pixel.
+TEST(Pictures, NodePicturesComeAtEveryListSizeGrownFromTheirSixteenPixelArt) {
+  const int sides[] = {16, 20, 24, 32};
+  for (int index = 0; index < 6; ++index) {
+    const std::string name = "NodePicture" + std::to_string(index) + ".ico";
+    const std::vector<pictures::Art>& images = ImagesOf(name);
+    ASSERT_EQ(images.size(), 4u) << name;
+    const pictures::Art& drawn = images.front();
+    const OpaqueBox small = OpaqueBoxOf(drawn);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const pictures::Art& art = images[i];
+      const int side = sides[i];
+      ASSERT_EQ(art.size(), static_cast<std::size_t>(side)) << name;
+      std::size_t transparent = 0;
+      for (const std::string& row : art) {
+        ASSERT_EQ(row.size(), static_cast<std::size_t>(side)) << name;
+        for (char letter : row) transparent += letter == pictures::TransparentLetter;
+      }
+      EXPECT_GT(transparent, 0u) << name << " at " << side;
+      EXPECT_LT(transparent, static_cast<std::size_t>(side * side)) << name << " at " << side;
+      EXPECT_EQ(Folded(art), Folded(drawn)) << name << " at " << side;
+      const OpaqueBox box = OpaqueBoxOf(art);
+      const auto scaled = [&](int edge) { return edge * side / 16.0; };
+      EXPECT_NEAR(box.left, scaled(small.left), 1.0) << name << " at " << side;
+      EXPECT_NEAR(box.top, scaled(small.top), 1.0) << name << " at " << side;
+      EXPECT_NEAR(box.right, scaled(small.right), 1.0) << name << " at " << side;
+      EXPECT_NEAR(box.bottom, scaled(small.bottom), 1.0) << name << " at " << side;
     }
-    EXPECT_GT(transparent, 0u) << name;
-    EXPECT_LT(transparent, 16u * 16u) << name;
   }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Palette.h"
@@ -139,15 +141,16 @@ TEST_P(Icons, LoadAtTheirSizeWithTheirMask) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, Icons,
-                         ::testing::Values(IconCase{"MAINICON", 16, true}, IconCase{"MAINICON", 32, true},
-                                           IconCase{"MAINICON", 48, true},
-                                           IconCase{"NODEPICTURE0", 16, false},
-                                           IconCase{"NODEPICTURE1", 16, false},
-                                           IconCase{"NODEPICTURE2", 16, false},
-                                           IconCase{"NODEPICTURE3", 16, false},
-                                           IconCase{"NODEPICTURE4", 16, false},
-                                           IconCase{"NODEPICTURE5", 16, false}));
+std::vector<IconCase> ProgramIcons() {
+  std::vector<IconCase> cases{{"MAINICON", 16, true}, {"MAINICON", 32, true}, {"MAINICON", 48, true}};
+  static const char* const nodePictures[] = {"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
+                                             "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"};
+  for (const char* name : nodePictures)
+    for (int side : {16, 20, 24, 32}) cases.push_back({name, side, false});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, Icons, ::testing::ValuesIn(ProgramIcons()));
 
 // The colours of the icon drawn at its own size, as 0xRRGGBB, row by row from the top.
 std::vector<std::uint32_t> DrawnPixels(HICON icon, int side) {
@@ -173,28 +176,40 @@ std::vector<std::uint32_t> DrawnPixels(HICON icon, int side) {
   return colours;
 }
 
-// Asked for 16, 32 or 48 pixels, the loader gives the main icon's own picture of that size,
-// pixel for pixel, not another size stretched.
-TEST(MainIcon, HoldsItsOwnPictureAtEachSize) {
-  const pictures::NamedPicture& mainIcon = pictures::ProgramPictures().front();
-  ASSERT_EQ(mainIcon.fileName, "Tarmelon.ico");
-  for (const pictures::Art& art : mainIcon.images) {
-    const int side = static_cast<int>(art.size());
-    HICON icon =
-        static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON, side, side, 0));
-    ASSERT_NE(icon, nullptr) << side;
-    const std::vector<std::uint32_t> drawn = DrawnPixels(icon, side);
-    DestroyIcon(icon);
-    ASSERT_EQ(drawn.size(), art.size() * art.size()) << side;
-    int differing = 0;
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        const pictures::Colour& c = pictures::PaletteColour(pictures::PaletteIndexOf(art[y][x]).value_or(0));
-        const std::uint32_t expected = static_cast<std::uint32_t>(c.red) << 16 | c.green << 8 | c.blue;
-        differing += drawn[static_cast<std::size_t>(y * side + x)] != expected;
+// The resource that holds a picture's icon file: MAINICON for the main icon, else the file's
+// name without its extension, in capitals.
+std::string ResourceNameOf(std::string_view fileName) {
+  if (fileName == "Tarmelon.ico") return "MAINICON";
+  std::string name(fileName.substr(0, fileName.find('.')));
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
+// Asked for any size the file holds (16, 32 or 48 pixels for the main icon; 16, 20, 24 and
+// 32 for the node pictures), the loader gives the picture's own art of that size, pixel for
+// pixel, not another size stretched.
+TEST(Pictures, HoldTheirOwnArtAtEachSize) {
+  for (const pictures::NamedPicture& picture : pictures::ProgramPictures()) {
+    const std::string resource = ResourceNameOf(picture.fileName);
+    for (const pictures::Art& art : picture.images) {
+      const int side = static_cast<int>(art.size());
+      HICON icon = static_cast<HICON>(
+          LoadImageA(GetModuleHandleA(nullptr), resource.c_str(), IMAGE_ICON, side, side, 0));
+      ASSERT_NE(icon, nullptr) << resource << " at " << side;
+      const std::vector<std::uint32_t> drawn = DrawnPixels(icon, side);
+      DestroyIcon(icon);
+      ASSERT_EQ(drawn.size(), art.size() * art.size()) << resource << " at " << side;
+      int differing = 0;
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          const pictures::Colour& c =
+              pictures::PaletteColour(pictures::PaletteIndexOf(art[y][x]).value_or(0));
+          const std::uint32_t expected = static_cast<std::uint32_t>(c.red) << 16 | c.green << 8 | c.blue;
+          differing += drawn[static_cast<std::size_t>(y * side + x)] != expected;
+        }
       }
+      EXPECT_EQ(differing, 0) << "pixels of " << resource << " at " << side << " x " << side;
     }
-    EXPECT_EQ(differing, 0) << "pixels of the " << side << " x " << side << " picture";
   }
 }
 
