@@ -48,7 +48,7 @@ void Win32ImageListPeer::Resize(int side) {
 
 sys::Hicon Win32ImageListPeer::GetIcon(int index) const {
   if (index < 0 || index >= Count()) return 0;
-  return static_cast<sys::Hicon>(reinterpret_cast<std::uintptr_t>(CommonControls().ImageList_GetIcon(list_, index, ILD_NORMAL)));
+  return sys::FromNative(CommonControls().ImageList_GetIcon(list_, index, ILD_NORMAL));
 }
 
 }  // namespace gui::win32
