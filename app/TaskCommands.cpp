@@ -59,5 +59,6 @@ void ShowSelectedWindow(sys::IWindowManager& windows, const gui::TTreeView& tree
   const gui::TTreeNode* node = tree.Selected();
   if (!node || node->StateIndex() != NodeKind::Window || !node->Data()) return;
   const sys::Hwnd window = static_cast<const MyWindW&>(*node->Data()).Handle;
-  for (std::int32_t state : states) windows.ShowWindow(window, state);
+  // The window belongs to another program, which may have stopped reading its messages.
+  for (std::int32_t state : states) windows.ShowWindowAsync(window, state);
 }

@@ -15,6 +15,7 @@
 // snapshot may reuse the id of one that has ended, and is left alone.
 void EndSelectedProcess(sys::IProcesses& processes, gui::TTreeView& tree);
 
-// Calls ShowWindow with each state in turn on the selected window node's window.
+// Sends each state in turn to the selected window node's window (ShowWindowAsync), waiting for
+// none of them to be carried out.
 void ShowSelectedWindow(sys::IWindowManager& windows, const gui::TTreeView& tree,
                         std::initializer_list<std::int32_t> states);

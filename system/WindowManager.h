@@ -1,5 +1,8 @@
 // Windows of any program: enumerating and querying them, changing their show state, place and
-// styles, and the messages and cursor that a hidden utility window works with.
+// styles, and the messages and cursor that a hidden utility window works with. ShowWindow and
+// SetWindowPos wait for the window's thread to carry the change out, and a hung program never
+// does: another program's window is changed with ShowWindowAsync, or SetWindowPos with
+// SwpAsyncWindowPos.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +23,13 @@ constexpr std::int32_t GwlExStyle = -20;
 constexpr std::int32_t GclHIcon = -14;
 constexpr std::uint32_t WsExToolWindow = 0x00000080;
 constexpr std::uint32_t WsExControlParent = 0x00010000;
+constexpr Hwnd HwndTop = 0;
 constexpr Hwnd HwndBottom = 1;
+constexpr std::uint32_t SwpNoSize = 0x0001;
+constexpr std::uint32_t SwpNoMove = 0x0002;
 constexpr std::uint32_t SwpNoActivate = 0x0010;
+// The window's own thread carries the change out, so a hung program cannot stall the caller.
+constexpr std::uint32_t SwpAsyncWindowPos = 0x4000;
 
 // Show states
 constexpr std::int32_t SwHide = 0;
@@ -55,9 +63,9 @@ class IWindowManager {
   virtual Hwnd GetParent(Hwnd window) = 0;
   virtual Hwnd GetForegroundWindow() = 0;
   virtual Bool ShowWindow(Hwnd window, std::int32_t command) = 0;
+  virtual Bool ShowWindowAsync(Hwnd window, std::int32_t command) = 0;
   virtual Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                             std::int32_t cy, std::uint32_t flags) = 0;
-  virtual Bool BringWindowToTop(Hwnd window) = 0;
   virtual Hwnd FindWindowA(const char* className, const char* windowName) = 0;
   virtual Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                             std::intptr_t lParam) = 0;

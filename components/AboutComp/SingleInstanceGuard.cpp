@@ -21,11 +21,13 @@ void WriteAtomName(const std::string& title) {
   std::snprintf(name.data(), name.size(), "OnlyOne%.20s", title.c_str());
 }
 
+// Left to the other copy's thread: a copy that hangs must not keep this one from ending. The
+// raise is BringWindowToTop's own SetWindowPos, made asynchronous.
 void BringForward(sys::IWindowManager& windows, sys::Hwnd window) {
   if (windows.IsIconic(window))
-    windows.ShowWindow(window, sys::SwRestore);
+    windows.ShowWindowAsync(window, sys::SwRestore);
   else
-    windows.BringWindowToTop(window);
+    windows.SetWindowPos(window, sys::HwndTop, 0, 0, 0, 0, sys::SwpNoMove | sys::SwpNoSize | sys::SwpAsyncWindowPos);
 }
 
 // The atom exists, so another copy ran. A copy that is running has a window with the title:

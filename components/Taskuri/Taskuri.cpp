@@ -23,7 +23,9 @@ using Context = TTaskuri::EnumContext;
 
 void RecordAppWindow(sys::IWindowManager& windows, sys::Hwnd window, Context& context) {
   const bool minimised = windows.IsIconic(window) != 0;
-  if (minimised) windows.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
+  // The probe found the thread answering, but it may stop at any time: the move is left to it.
+  if (minimised)
+    windows.SetWindowPos(window, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | sys::SwpAsyncWindowPos);
   auto record = std::make_unique<FereastraCurenta>();
   std::memcpy(record->ClassName, AppWindowMarker, sizeof AppWindowMarker);
   windows.GetWindowTextA(window, record->Text, FieldSize);

@@ -53,7 +53,9 @@ struct ScriptedWindow {
   std::string title;
   Hicon classIcon = 0;
   Hwnd parent = 0;   // what GetParent answers
-  bool hung = false;  // SendMessageTimeoutA times out
+  // The thread reads no messages: SendMessageTimeoutA times out, asynchronous changes wait for
+  // good, and a call that waits for the thread hangs.
+  bool hung = false;
   // How many more calls naming the window still find it; the next one finds it destroyed.
   // Enumerations list it until then. -1: it never vanishes.
   int vanishAfterCalls = -1;
@@ -148,6 +150,10 @@ class ScriptedSystem final : public ISystem {
   // The nth call from now that can fail fails, whatever its name (1 for the next one).
   FailureRule& FailNthCall(int n);
   void RecordCalls(bool on) { recording_ = on; }  // on by default
+  // A call that would wait for a hung window ends the program with its text, as it would
+  // never return; while hangs are expected it is recorded in Hangs() and fails instead.
+  void ExpectHangs(bool expected) { hangsExpected_ = expected; }
+  const std::vector<std::string>& Hangs() const { return hangs_; }
 
   // Reading what the program did.
   const std::vector<std::string>& Calls() const { return calls_; }
@@ -203,9 +209,9 @@ class ScriptedSystem final : public ISystem {
   Hwnd GetParent(Hwnd window) override;
   Hwnd GetForegroundWindow() override;
   Bool ShowWindow(Hwnd window, std::int32_t command) override;
+  Bool ShowWindowAsync(Hwnd window, std::int32_t command) override;
   Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                     std::int32_t cy, std::uint32_t flags) override;
-  Bool BringWindowToTop(Hwnd window) override;
   Hwnd FindWindowA(const char* className, const char* windowName) override;
   Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
   Bool GetCursorPos(Point* point) override;
@@ -244,6 +250,8 @@ class ScriptedSystem final : public ISystem {
   Bool ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool first);
   void EndProcess(ProcessId id, std::uint32_t exitCode);
   void MoveInZOrder(Hwnd window, Hwnd insertAfter);
+  void Show(ScriptedWindow& window, std::int32_t command);
+  bool Blocks(const ScriptedWindow& window);  // true when the call hangs on it
   KernelObject* FindFileHandle(KernelHandle handle, std::uint32_t access);
   bool IsOpenFile(const std::string& key) const;
   bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
@@ -270,6 +278,8 @@ class ScriptedSystem final : public ISystem {
   std::vector<std::string> calls_;
   std::vector<std::string> failed_;
   bool recording_ = true;
+  bool hangsExpected_ = false;
+  std::vector<std::string> hangs_;
 };
 
 // A scripted system chosen as the process-wide one as soon as it is made. A test fixture that

@@ -1,6 +1,10 @@
 // The scripted system's window manager: window queries and changes answered from the window
-// model, where a destroyed window answers 0 and empty texts as the real system does.
+// model, where a destroyed window answers 0 and empty texts as the real system does. A call
+// that waits for a hung window's thread never returns on a real system: here it ends the test
+// program, unless the test expects hangs.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "system/scripted/ScriptedSystem.h"
 
@@ -8,7 +12,6 @@ namespace sys {
 namespace {
 
 constexpr std::uint32_t SwpNoZOrder = 0x0004;
-constexpr Hwnd HwndTop = 0;
 
 // What a show command leaves: whether the window is visible and whether it is minimised
 // (nothing: unchanged).
@@ -146,31 +149,50 @@ Hwnd ScriptedSystem::GetForegroundWindow() {
   return found != windows_.end() && !found->second.destroyed ? foreground_ : 0;
 }
 
+void ScriptedSystem::Show(ScriptedWindow& window, std::int32_t command) {
+  for (const ShowEffect& effect : ShowEffects)
+    if (effect.command == command) {
+      window.visible = effect.visible;
+      window.minimised = effect.minimised.value_or(window.minimised);
+    }
+}
+
+bool ScriptedSystem::Blocks(const ScriptedWindow& window) {
+  if (!window.hung) return false;
+  hangs_.push_back(calls_.empty() || !recording_ ? "a call on a hung window" : calls_.back());
+  if (!hangsExpected_) {
+    std::fprintf(stderr, "scripted system: %s waits for a hung window and never returns\n", hangs_.back().c_str());
+    std::abort();
+  }
+  return true;
+}
+
 Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
   if (Enter(__func__, window, window, command)) return 0;
   ScriptedWindow* found = Find(window);
-  if (!found) return 0;
+  if (!found || Blocks(*found)) return 0;
   const bool wasVisible = found->visible;
-  for (const ShowEffect& effect : ShowEffects)
-    if (effect.command == command) {
-      found->visible = effect.visible;
-      found->minimised = effect.minimised.value_or(found->minimised);
-    }
+  Show(*found, command);
   return wasVisible;
+}
+
+// The window's thread shows the window when it next reads its messages; a hung one never does.
+Bool ScriptedSystem::ShowWindowAsync(Hwnd window, std::int32_t command) {
+  if (Enter(__func__, window, window, command)) return 0;
+  ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  if (!found->hung) Show(*found, command);
+  return 1;
 }
 
 Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
                                   std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
   if (Enter(__func__, window, window, insertAfter, x, y, cx, cy, flags)) return 0;
-  if (!Find(window)) return 0;
-  if (!(flags & SwpNoZOrder)) MoveInZOrder(window, insertAfter);
-  return 1;
-}
-
-Bool ScriptedSystem::BringWindowToTop(Hwnd window) {
-  if (Enter(__func__, window, window)) return 0;
-  if (!Find(window)) return 0;
-  MoveInZOrder(window, HwndTop);
+  ScriptedWindow* found = Find(window);
+  if (!found) return 0;
+  const bool async = (flags & SwpAsyncWindowPos) != 0;
+  if (!async && Blocks(*found)) return 0;
+  if (!(flags & SwpNoZOrder) && !found->hung) MoveInZOrder(window, insertAfter);
   return 1;
 }
 

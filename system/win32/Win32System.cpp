@@ -174,12 +174,14 @@ Bool Win32System::ShowWindow(Hwnd window, std::int32_t command) {
   return ::ShowWindow(ToNative<HWND>(window), command);
 }
 
+Bool Win32System::ShowWindowAsync(Hwnd window, std::int32_t command) {
+  return ::ShowWindowAsync(ToNative<HWND>(window), command);
+}
+
 Bool Win32System::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
                                std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
   return ::SetWindowPos(ToNative<HWND>(window), ToNative<HWND>(insertAfter), x, y, cx, cy, flags);
 }
-
-Bool Win32System::BringWindowToTop(Hwnd window) { return ::BringWindowToTop(ToNative<HWND>(window)); }
 
 Hwnd Win32System::FindWindowA(const char* className, const char* windowName) {
   return FromNative(::FindWindowA(className, windowName));

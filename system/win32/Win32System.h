@@ -45,9 +45,9 @@ class Win32System final : public ISystem {
   Hwnd GetParent(Hwnd window) override;
   Hwnd GetForegroundWindow() override;
   Bool ShowWindow(Hwnd window, std::int32_t command) override;
+  Bool ShowWindowAsync(Hwnd window, std::int32_t command) override;
   Bool SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
                     std::int32_t cy, std::uint32_t flags) override;
-  Bool BringWindowToTop(Hwnd window) override;
   Hwnd FindWindowA(const char* className, const char* windowName) override;
   Bool PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
   Bool GetCursorPos(Point* point) override;

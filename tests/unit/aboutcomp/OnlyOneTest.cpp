@@ -41,7 +41,8 @@ class OnlyOneTest : public shelltest::ShellTest {
     sys::ScriptedWindow& window = system.AddWindow(OtherCopy, 2);
     window.title = Title;
     window.minimised = minimised;
-    system.BringWindowToTop(ApplicationWindow());  // this copy's own window is found first by title
+    // this copy's own window is found first by title
+    system.SetWindowPos(ApplicationWindow(), sys::HwndTop, 0, 0, 0, 0, sys::SwpNoMove | sys::SwpNoSize);
     backend.ClearTrace();
     return window;
   }
@@ -103,7 +104,7 @@ TEST_P(OnlyOneSecondCopy, BringsTheRunningCopyForwardUnderTheOwnTitleThenEnds) {
   const sys::ScriptedWindow& other = OtherCopyRuns(minimised);
   auto host = ReadHost(true);
   const std::string forward =
-      minimised ? "ShowWindow(" + Num(OtherCopy) + ", 9)" : "BringWindowToTop(" + Num(OtherCopy) + ")";
+      minimised ? "ShowWindowAsync(" + Num(OtherCopy) + ", 9)" : "SetWindowPos(" + Num(OtherCopy) + ", 0, 0, 0, 0, 0, 16387)";
   EXPECT_EQ(system.Calls(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
                                    "IsIconic(" + Num(OtherCopy) + ")", forward,
                                    "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));

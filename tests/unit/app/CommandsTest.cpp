@@ -20,7 +20,8 @@ class Commands : public FormFixture {
     system.SetSystemTime({100, 0});
     system.AddThread(20, ProcessId).usage = 1;
     system.AddProcess(ProcessId).creation = {50, 0};
-    system.AddWindow(WindowHandle, 20).title = "Target";
+    target = &system.AddWindow(WindowHandle, 20);
+    target->title = "Target";
     LastTask();  // the right tree, before any baseline
     FirstTask();
     system.ClearCalls();
@@ -41,6 +42,7 @@ class Commands : public FormFixture {
       if (call.rfind("GetLastError", 0) != 0 && call.rfind("FormatMessageA", 0) != 0) calls.push_back(call);
     return calls;
   }
+  sys::ScriptedWindow* target = nullptr;
 };
 
 struct ShowCase {
@@ -64,15 +66,28 @@ TEST_P(ShowStates, OnAWindowNodeTheItemSetsItsShowStatesAndElsewhereNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ShowStates,
-                         ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindow(1280, 1)"}},
-                                           ShowCase{false, "Minimize", {"ShowWindow(1280, 6)"}},
+                         ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
+                                           ShowCase{false, "Minimize", {"ShowWindowAsync(1280, 6)"}},
                                            ShowCase{
-                                               false, "Hide", {"ShowWindow(1280, 6)", "ShowWindow(1280, 0)"}},
-                                           ShowCase{true, "ShowNormal", {"ShowWindow(1280, 1)"}},
-                                           ShowCase{true, "Minimize", {"ShowWindow(1280, 6)"}},
-                                           ShowCase{true, "Hide", {"ShowWindow(1280, 0)"}},
-                                           ShowCase{true, "Show", {"ShowWindow(1280, 8)"}},
-                                           ShowCase{true, "Showmin", {"ShowWindow(1280, 7)"}}));
+                                               false, "Hide", {"ShowWindowAsync(1280, 6)", "ShowWindowAsync(1280, 0)"}},
+                                           ShowCase{true, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
+                                           ShowCase{true, "Minimize", {"ShowWindowAsync(1280, 6)"}},
+                                           ShowCase{true, "Hide", {"ShowWindowAsync(1280, 0)"}},
+                                           ShowCase{true, "Show", {"ShowWindowAsync(1280, 8)"}},
+                                           ShowCase{true, "Showmin", {"ShowWindowAsync(1280, 7)"}}));
+
+// A program that stopped reading its messages leaves every item returning at once (a call that
+// waited for it would end this test as a hang); the change waits for the program.
+TEST_F(Commands, WindowItemsOnAHungProgramReturnAtOnce) {
+  target->hung = true;
+  for (const char* caption : {"ShowNormal", "Minimize", "Hide", "Show", "Showmin"}) Choose(*form->ListaTask1, 3, caption);
+  Choose(*form->ListaTask, 3, "Hide");
+  EXPECT_EQ(SystemCalls().size(), 7u);
+  EXPECT_TRUE(system.Window(WindowHandle).visible);
+  target->hung = false;
+  Choose(*form->ListaTask1, 3, "Minimize");
+  EXPECT_TRUE(system.Window(WindowHandle).minimised);
+}
 
 TEST_F(Commands, ShowAndShowminExistOnlyOnTheRight) {
   Backend().SelectNode(*form->ListaTask, NodeAt(*form->ListaTask, 3));

@@ -164,6 +164,25 @@ TEST_F(ScriptedSystemTest, HungWindowTimesOutItsProbe) {
   EXPECT_TRUE(system.IsWindowVisible(16));
 }
 
+// A call that waits for a hung window's thread would never return: the asynchronous ones are
+// left pending, the waiting ones are hangs.
+TEST_F(ScriptedSystemTest, ACallThatWaitsForAHungWindowIsAHang) {
+  system.AddWindow(16, 7).hung = true;
+  system.AddWindow(17, 7);
+  EXPECT_TRUE(system.ShowWindowAsync(16, sys::SwMinimize));
+  EXPECT_TRUE(system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | sys::SwpAsyncWindowPos));
+  EXPECT_FALSE(system.Window(16).minimised) << "its thread reads no messages";
+  EXPECT_EQ(system.ZOrder().front(), 17u);
+  EXPECT_DEATH(system.ShowWindow(16, sys::SwMinimize), "ShowWindow\\(16, 6\\) waits for a hung window");
+
+  system.ExpectHangs(true);
+  EXPECT_FALSE(system.ShowWindow(16, sys::SwHide));
+  EXPECT_FALSE(system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate));
+  EXPECT_TRUE(system.ShowWindow(17, sys::SwHide));
+  EXPECT_EQ(system.Hangs(), (Texts{"ShowWindow(16, 0)", "SetWindowPos(16, 1, 0, 0, 0, 0, 16)"}));
+  EXPECT_TRUE(system.Window(16).visible);
+}
+
 TEST_F(ScriptedSystemTest, ProcessHandlesNeedTheirAccessRights) {
   system.AddThread(1, 900);
   system.AddWindow(16, 1);
@@ -228,7 +247,7 @@ TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
   EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{18, 17, 16}));
   EXPECT_EQ(system.FindWindowA(nullptr, "TARMELON"), 17u);
   system.SetWindowPos(18, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
-  system.BringWindowToTop(16);
+  system.SetWindowPos(16, sys::HwndTop, 0, 0, 0, 0, sys::SwpNoMove | sys::SwpNoSize);
   EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{16, 17, 18}));
   EXPECT_EQ(system.FindWindowA(nullptr, "Tarmelon"), 16u);
   EXPECT_EQ(system.FindWindowA(nullptr, "destroy me"), 0u);

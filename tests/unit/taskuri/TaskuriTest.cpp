@@ -305,7 +305,7 @@ TEST_F(TaskuriTest, MinimisedApplicationWindowGoesToTheBottom) {
   system.AddWindow(17, 8);  // on top of 16
   system.SetForeground(16);
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
-  EXPECT_EQ(system.CallsNamed("SetWindowPos"), Texts{"SetWindowPos(16, 1, 0, 0, 0, 0, 16)"});
+  EXPECT_EQ(system.CallsNamed("SetWindowPos"), Texts{"SetWindowPos(16, 1, 0, 0, 0, 0, 16400)"});
   EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{17, 16}));
   EXPECT_EQ(Record(0).Foreground, 0);
   EXPECT_EQ(Record(0).AppWindow, 1);
