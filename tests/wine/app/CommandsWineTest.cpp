@@ -215,6 +215,43 @@ TEST_F(Commands, LeftMenuHidesByMinimisingFirst) {
   EXPECT_TRUE(IsIconic(window)) << "the left tree's Hide minimises, then hides";
 }
 
+// The memo's text, asked of the program within a second.
+std::string MemoText(HWND memo) {
+  char text[512] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000,
+                      &length);
+  return text;
+}
+
+// "Minimize" and "Hide" on the window of a thread that reads no messages: Tarmelon still takes
+// a click, which shows another node's details (a program waiting in a call to the hung window
+// would still answer the test's messages, but take no input). The same program's answering
+// window, as control, follows the same commands.
+TEST_F(Commands, WindowCommandsOnAHungProgramLeaveTarmelonTakingInput) {
+  RemoteTree right(tarmelon_.RightTree());
+  HTREEITEM hungNode = right.Find("Fixture hung");
+  HTREEITEM answering = WindowNode(right);
+  HTREEITEM thread = right.Parent(answering);
+  ASSERT_NE(hungNode, nullptr);
+  HWND hung = windows_.at("hung");
+  for (Item command : {Item::Minimize, Item::Hide}) {
+    const std::string name = command == Item::Minimize ? "Minimize" : "Hide";
+    Choose(right, hungNode, command);
+    ClickItem(right, thread);
+    EXPECT_TRUE(WaitFor([&] { return MemoText(tarmelon_.RightMemo()).rfind("Proces : ", 0) == 0; }))
+        << "after " << name << " on the hung window Tarmelon took no click: " << MemoText(tarmelon_.RightMemo());
+    ClickItem(right, hungNode);
+    EXPECT_TRUE(WaitFor([&] { return MemoText(tarmelon_.RightMemo()).rfind("Handle       : ", 0) == 0; }))
+        << name;
+    EXPECT_TRUE(IsWindowVisible(hung) && !IsIconic(hung)) << "the hung thread never carries " << name << " out";
+  }
+  Choose(right, answering, Item::Minimize);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(Application()); })) << "the answering window";
+  Choose(right, answering, Item::Hide);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(Application()); })) << "the answering window";
+}
+
 void Commands::EndThroughMenu(const RemoteTree& tree) {
   HTREEITEM process = ProcessNode(tree);
   ASSERT_NE(process, nullptr);
