@@ -24,11 +24,17 @@ std::uint64_t Ticks(const sys::FileTime& time) {
   CannotEnd(process, sys::LastErrorText(processes));
 }
 
+constexpr char kEnded[] = "The process has already ended.";
+
 void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
   sys::OwnedHandle process(
       processes,
       processes.OpenProcess(sys::ProcessTerminate | sys::ProcessQueryLimitedInformation, 0, record.Proces));
-  if (!process.IsOpen()) CannotEndForLastError(processes, record.Proces);
+  if (!process.IsOpen()) {
+    // The snapshot saw the process, so an id that names nothing now is one that has ended.
+    if (processes.GetLastError() == sys::ErrorInvalidParameter) CannotEnd(record.Proces, kEnded);
+    CannotEndForLastError(processes, record.Proces);
+  }
   sys::FileTime created{}, exited{}, kernel{}, user{};
   if (!processes.GetProcessTimes(process.Get(), &created, &exited, &kernel, &user))
     CannotEndForLastError(processes, record.Proces);
@@ -40,7 +46,7 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
               "another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
   // elsewhere keeps it; a running process has no exit time.
-  if (Ticks(exited) != 0) CannotEnd(record.Proces, "The process has already ended.");
+  if (Ticks(exited) != 0) CannotEnd(record.Proces, kEnded);
   if (!processes.TerminateProcess(process.Get(), 0)) CannotEndForLastError(processes, record.Proces);
 }
 

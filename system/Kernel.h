@@ -8,6 +8,8 @@ namespace sys {
 // Last-error codes the program tells apart
 constexpr std::uint32_t ErrorNoMoreFiles = 18;  // a snapshot walk reached its end
 constexpr std::uint32_t ErrorFileExists = 80;   // a file was to be made under a name that is taken
+// OpenProcess on a process that has ended and that nothing holds any more
+constexpr std::uint32_t ErrorInvalidParameter = 87;
 constexpr std::uint32_t ErrorDiskFull = 112;
 
 class IKernel {

@@ -29,7 +29,6 @@ constexpr std::uint32_t ErrorNotEnoughMemory = 8;
 constexpr std::uint32_t ErrorBadLength = 24;
 constexpr std::uint32_t ErrorGenFailure = 31;
 constexpr std::uint32_t ErrorSharingViolation = 32;
-constexpr std::uint32_t ErrorInvalidParameter = 87;
 constexpr std::uint32_t ErrorInsufficientBuffer = 122;
 constexpr std::uint32_t ErrorAlreadyExists = 183;
 constexpr std::uint32_t ErrorMessageNotFound = 317;

@@ -168,17 +168,22 @@ TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {
   }
 }
 
-TEST_P(EndProcess, AnEndedProcessThatCanStillBeOpenedIsReportedAndNotMarked) {
-  // Another holder keeps the ended process's object, so it can still be opened.
-  sys::ScriptedProcess& ended = system.AddProcess(ProcessId);
-  ended.running = false;
-  ended.exit = {120, 0};
-  ended.objectRemains = true;
-  Choose(Tree(), 1, "Tarmelon");
-  EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: The process has already ended."));
-  EXPECT_THAT(system.CallsNamed("TerminateProcess"), IsEmpty());
-  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
-  EXPECT_EQ(system.OpenHandleCount(), 0);
+// Ended, and either still held by another program (it opens, with an exit time) or gone (the
+// open fails with 87, "The parameter is incorrect."): either way the user reads that it ended.
+TEST_P(EndProcess, AnEndedProcessIsReportedAsEndedAndNotMarked) {
+  for (bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "gone");
+    sys::ScriptedProcess& ended = system.AddProcess(ProcessId);
+    ended.running = false;
+    ended.exit = {120, 0};
+    ended.objectRemains = held;
+    Backend().ClearMessages();
+    Choose(Tree(), 1, "Tarmelon");
+    EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: The process has already ended."));
+    EXPECT_THAT(system.CallsNamed("TerminateProcess"), IsEmpty());
+    EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+    EXPECT_EQ(system.OpenHandleCount(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, EndProcess, ::testing::Values(false, true),

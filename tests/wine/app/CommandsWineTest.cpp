@@ -280,8 +280,9 @@ TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
   Choose(right, process, Item::Tarmelon);
   HWND box = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (box = tarmelon_.MessageBoxWindow()) != nullptr; })) << "no message";
-  EXPECT_EQ(TarmelonWindow::MessageText(box).rfind("Cannot end process " + std::to_string(id) + ": ", 0), 0u)
-      << TarmelonWindow::MessageText(box);
+  // The id names nothing any more: OpenProcess fails with 87, "The parameter is incorrect."
+  EXPECT_EQ(TarmelonWindow::MessageText(box),
+            "Cannot end process " + std::to_string(id) + ": The process has already ended.");
   PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
   EXPECT_EQ(right.At(process).image, picture);
