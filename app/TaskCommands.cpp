@@ -24,7 +24,7 @@ std::uint64_t Ticks(const sys::FileTime& time) {
   CannotEnd(process, sys::LastErrorText(processes));
 }
 
-constexpr char kEnded[] = "The process has already ended.";
+constexpr char Ended[] = "The process has already ended.";
 
 void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
   sys::OwnedHandle process(
@@ -32,7 +32,7 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
       processes.OpenProcess(sys::ProcessTerminate | sys::ProcessQueryLimitedInformation, 0, record.Proces));
   if (!process.IsOpen()) {
     // The snapshot saw the process, so an id that names nothing now is one that has ended.
-    if (processes.GetLastError() == sys::ErrorInvalidParameter) CannotEnd(record.Proces, kEnded);
+    if (processes.GetLastError() == sys::ErrorInvalidParameter) CannotEnd(record.Proces, Ended);
     CannotEndForLastError(processes, record.Proces);
   }
   sys::FileTime created{}, exited{}, kernel{}, user{};
@@ -46,7 +46,7 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
               "another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
   // elsewhere keeps it; a running process has no exit time.
-  if (Ticks(exited) != 0) CannotEnd(record.Proces, kEnded);
+  if (Ticks(exited) != 0) CannotEnd(record.Proces, Ended);
   if (!processes.TerminateProcess(process.Get(), 0)) CannotEndForLastError(processes, record.Proces);
 }
 

@@ -104,6 +104,7 @@ struct TSize {
 };
 
 // Virtual key codes that the controls themselves act on.
+constexpr std::uint16_t VkBack = 0x08;
 constexpr std::uint16_t VkReturn = 0x0D;
 constexpr std::uint16_t VkShift = 0x10;
 constexpr std::uint16_t VkPrior = 0x21;

@@ -68,6 +68,10 @@ void MemoryBackend::ClickNode(TTreeView& tree, TTreeNode* node) {
   DispatchGuarded([&] { EventsOf(tree).PeerClick(); });
 }
 
+void MemoryBackend::FocusControl(TWinControl& control) {
+  if (auto* tree = dynamic_cast<MemoryTreeViewPeer*>(&PeerOf(control))) tree->Focused();
+}
+
 void MemoryBackend::ExpandNode(TTreeView& tree, TTreeNode& node, bool expanded) {
   PeerAs<MemoryTreeViewPeer>(tree).Item(node.Item()).expanded = expanded;
 }

@@ -62,10 +62,12 @@ class MemoryBackend : public Backend {
   // A left click on node: the tree selects it, then OnClick. nullptr clicks empty space:
   // the selection stays and OnClick runs.
   void ClickNode(TTreeView& tree, TTreeNode* node);
+  // The control gets the keyboard focus; a tree with nothing selected selects its first node.
+  void FocusControl(TWinControl& control);
   // Opens or closes node's children as the expand button does; no event.
   void ExpandNode(TTreeView& tree, TTreeNode& node, bool expanded);
-  // A key press in a control: OnKeyDown first; a tree then moves its selection for the
-  // up, down, left, right, Home and End keys as a native tree does (through the visible,
+  // A key press in a control: OnKeyDown first; a tree then moves its selection as a native
+  // tree does (arrows, Home, End, Backspace, the page keys, a letter; through the visible,
   // expanded nodes) unless the handler set Key to 0.
   void KeyDown(TWinControl& control, std::uint16_t key, TShiftState shift = {});
   // A right click on the control: its popup menu opens (the selection stays) and the entry

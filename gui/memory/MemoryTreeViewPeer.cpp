@@ -2,6 +2,7 @@
 #include "gui/memory/MemoryTreeViewPeer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -61,8 +62,10 @@ bool MemoryTreeViewPeer::Contains(TreeItem top, TreeItem item) const {
 }
 
 void MemoryTreeViewPeer::Delete(TreeItem id) {
-  if (Contains(id, selected)) selected = 0;
   MemoryTreeItem& item = Item(id);
+  // The native tree moves the selection off a deleted item: to its next sibling, else its
+  // parent, else its previous sibling.
+  if (Contains(id, selected)) selected = item.next ? item.next : item.parent ? item.parent : item.previous;
   if (item.previous)
     Item(item.previous).next = item.next;
   else
@@ -122,19 +125,55 @@ TreeItem MemoryTreeViewPeer::LastVisible() const {
   return at;
 }
 
+TreeItem MemoryTreeViewPeer::NextStartingWith(char letter) const {
+  const auto startsWith = [&](TreeItem item) {
+    const std::string& text = Item(item).fields.text;
+    return !text.empty() && std::toupper(static_cast<unsigned char>(text[0])) == letter;
+  };
+  for (TreeItem at = NextVisible(selected); at; at = NextVisible(at))
+    if (startsWith(at)) return at;
+  for (TreeItem at = first_; at && at != selected; at = NextVisible(at))
+    if (startsWith(at)) return at;
+  return 0;
+}
+
+std::vector<TreeItem> MemoryTreeViewPeer::InTreeOrder() const {
+  std::vector<TreeItem> order;
+  std::vector<TreeItem> pending;
+  for (TreeItem at = last_; at; at = Item(at).previous) pending.push_back(at);
+  while (!pending.empty()) {
+    const TreeItem item = pending.back();
+    pending.pop_back();
+    order.push_back(item);
+    for (TreeItem child = Item(item).lastChild; child; child = Item(child).previous) pending.push_back(child);
+  }
+  return order;
+}
+
+void MemoryTreeViewPeer::Focused() {
+  if (!selected && first_) Select(first_);
+}
+
 void MemoryTreeViewPeer::Navigate(std::uint16_t key) {
-  static const std::vector<std::uint16_t> navigationKeys = {VkDown, VkUp, VkHome, VkEnd, VkRight, VkLeft};
-  if (!first_ || std::find(navigationKeys.begin(), navigationKeys.end(), key) == navigationKeys.end()) return;
+  static const std::vector<std::uint16_t> navigationKeys = {VkDown, VkUp,   VkHome, VkEnd,  VkRight,
+                                                            VkLeft, VkBack, VkPrior, VkNext};
+  const bool letter = std::isalnum(key) && key < 0x80 && !std::islower(key);
+  if (!first_ || (!letter && std::find(navigationKeys.begin(), navigationKeys.end(), key) == navigationKeys.end()))
+    return;
   TreeItem target = 0;
   if (!selected) {
     target = first_;
+  } else if (letter) {
+    target = NextStartingWith(static_cast<char>(key));
+  } else if (key == VkBack) {
+    target = Item(selected).parent;
   } else if (key == VkDown) {
     target = NextVisible(selected);
   } else if (key == VkUp) {
     target = PreviousVisible(selected);
-  } else if (key == VkHome) {
+  } else if (key == VkHome || key == VkPrior) {
     target = first_;
-  } else if (key == VkEnd) {
+  } else if (key == VkEnd || key == VkNext) {
     target = LastVisible();
   } else if (key == VkRight) {
     MemoryTreeItem& item = Item(selected);

@@ -33,8 +33,13 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   void SetReadOnly(bool value) override { readOnly = value; }
   void SetRedraw(bool value) override;
 
-  // Moves the selection for a navigation key as a native tree does; other keys do nothing.
+  // Moves the selection for a key as a native tree does: the arrows, Home, End, Backspace (to
+  // the parent), the page keys (a page holds every item here) and a letter or digit (the next
+  // visible item whose text begins with it); other keys do nothing.
   void Navigate(std::uint16_t key);
+  // Gaining the focus with nothing selected selects the first item, as a native tree does.
+  void Focused();
+  std::vector<TreeItem> InTreeOrder() const;
   const MemoryTreeItem& Item(TreeItem item) const { return const_cast<MemoryTreeViewPeer&>(*this).Item(item); }
   MemoryTreeItem& Item(TreeItem item) {
     MemoryTreeItem& found = items_.at(item - 1);
@@ -58,6 +63,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   TreeItem NextVisible(TreeItem item) const;
   TreeItem PreviousVisible(TreeItem item) const;
   TreeItem LastVisible() const;
+  TreeItem NextStartingWith(char letter) const;
   TreeItem& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
   TreeItem& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
 

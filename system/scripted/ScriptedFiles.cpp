@@ -17,7 +17,10 @@ struct ErrorText {
 constexpr ErrorText ErrorTexts[] = {
     {ErrorFileNotFound, "The system cannot find the file specified.\r\n"},
     {ErrorAccessDenied, "Access is denied.\r\n"},
+    {ErrorInvalidHandle, "The handle is invalid.\r\n"},
     {ErrorSharingViolation, "The process cannot access the file because it is being used by another process.\r\n"},
+    {ErrorFileExists, "The file exists.\r\n"},
+    {ErrorInvalidParameter, "The parameter is incorrect.\r\n"},
     {ErrorDiskFull, "There is not enough space on the disk.\r\n"},
     {ErrorAlreadyExists, "Cannot create a file when that file already exists.\r\n"},
 };

@@ -44,7 +44,9 @@ Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCo
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
   if (!(object->access & ProcessTerminate)) return Failed(ErrorAccessDenied);
-  if (processes_.at(*object->process).running) EndProcess(*object->process, exitCode);
+  // Windows refuses to end a process that has ended, though a handle still holds it.
+  if (!processes_.at(*object->process).running) return Failed(ErrorAccessDenied);
+  EndProcess(*object->process, exitCode);
   return 1;
 }
 

@@ -93,10 +93,21 @@ void ScriptedSystem::RemoveThread(ThreadId id) {
 }
 
 ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
+  const bool firstOfThread = std::none_of(windows_.begin(), windows_.end(),
+                                          [thread](const auto& window) { return window.second.thread == thread; });
   const auto [placed, added] = windows_.try_emplace(handle);
   if (!added) throw std::invalid_argument("window " + std::to_string(handle) + " exists already");
   placed->second.thread = thread;
-  windowsByThread_[thread].push_back(handle);
+  if (firstOfThread) {
+    // A thread's first window brings the thread's hidden IME window, made just after it.
+    lastImeWindow_ -= 4;
+    ScriptedWindow& ime = windows_[lastImeWindow_];
+    ime.thread = thread;
+    ime.visible = false;
+    ime.className = "IME";
+    ime.title = "Default IME";
+    zOrder_.push_front(lastImeWindow_);
+  }
   zOrder_.push_front(handle);
   return placed->second;
 }

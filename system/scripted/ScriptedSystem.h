@@ -51,7 +51,8 @@ struct ScriptedWindow {
   std::string className = "ScriptedWindow";
   std::string title;
   Hicon classIcon = 0;
-  Hwnd parent = 0;   // what GetParent answers
+  // A pop-up window: GetParent answers its owner; for any other top-level window it answers 0.
+  bool popup = false;
   // The thread reads no messages: SendMessageTimeoutA times out, asynchronous changes wait for
   // good, and a call that waits for the thread hangs.
   bool hung = false;
@@ -132,9 +133,11 @@ struct NotifyIconCall {
 
 class ScriptedSystem final : public ISystem {
  public:
-  // Describing the system. Threads are snapshot in the order they were added; a thread's
-  // windows are enumerated in the order they were added; a new window goes on top.
-  ScriptedThread& AddThread(ThreadId id, ProcessId process, std::uint32_t usage = 1);
+  // Describing the system. Threads are snapshot in the order they were added; a new window
+  // goes on top, and a thread's windows are enumerated in Z order, the top one first. A
+  // thread's first window brings the hidden "Default IME" window (class "IME") that every GUI
+  // thread has, with a handle counted down from 0xFFFF0000.
+  ScriptedThread& AddThread(ThreadId id, ProcessId process, std::uint32_t usage = 0);  // usage is 0 on Windows
   void RemoveThread(ThreadId id);
   ScriptedWindow& AddWindow(Hwnd handle, ThreadId thread);
   ScriptedProcess& AddProcess(ProcessId id);  // AddThread adds the owning process itself
@@ -258,7 +261,6 @@ class ScriptedSystem final : public ISystem {
   std::deque<ScriptedThread> threads_;  // in snapshot order; a reference stays valid as threads are added
   std::unordered_map<ProcessId, ScriptedProcess> processes_;
   std::unordered_map<Hwnd, ScriptedWindow> windows_;
-  std::unordered_map<ThreadId, std::vector<Hwnd>> windowsByThread_;  // in creation order
   std::deque<Hwnd> zOrder_;  // top first
   std::map<KernelHandle, KernelObject> handles_;
   KernelHandle lastHandle_ = 0;
@@ -269,6 +271,7 @@ class ScriptedSystem final : public ISystem {
   std::set<std::pair<Hwnd, std::uint32_t>> notifyIcons_;
   std::vector<NotifyIconCall> notifyCalls_;
   std::vector<PostedMessage> posted_;
+  Hwnd lastImeWindow_ = 0xFFFF0000u;
   Hwnd foreground_ = 0;
   Point cursor_{};
   FileTime now_{};

@@ -68,10 +68,10 @@ void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
 Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
   if (Enter(__func__, thread, thread)) return 0;
   std::vector<Hwnd> listed;  // the real system, too, lists the windows before it calls back
-  const auto own = windowsByThread_.find(thread);
-  if (own != windowsByThread_.end())
-    for (Hwnd handle : own->second)
-      if (!windows_.at(handle).destroyed) listed.push_back(handle);
+  for (Hwnd handle : zOrder_) {
+    const ScriptedWindow& window = windows_.at(handle);
+    if (window.thread == thread && !window.destroyed) listed.push_back(handle);
+  }
   if (listed.empty()) return 0;
   for (Hwnd handle : listed)
     if (!windows_.at(handle).destroyed && !callback(handle, context)) return 0;
@@ -140,7 +140,7 @@ std::uint32_t ScriptedSystem::GetClassLongA(Hwnd window, std::int32_t index) {
 Hwnd ScriptedSystem::GetParent(Hwnd window) {
   if (Enter(__func__, window, window)) return 0;
   const ScriptedWindow* found = Find(window);
-  return found ? found->parent : 0;
+  return found && found->popup ? found->owner : 0;
 }
 
 Hwnd ScriptedSystem::GetForegroundWindow() {

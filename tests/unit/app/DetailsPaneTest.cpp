@@ -18,8 +18,8 @@ class DetailsPane : public FormFixture {
     sys::ScriptedWindow& window = system.AddWindow(0x80000030u, 0x80000020u);
     window.title = "Window";
     window.className = "SomeClass";
-    window.parent = 0x80000040u;
-    window.owner = 0x80000050u;
+    window.owner = 0x80000040u;
+    window.popup = true;  // GetParent answers the owner of a pop-up window
     FirstTask();
   }
   gui::TTreeNode* Root() { return form->ListaTask->Items().GetFirstNode(); }
@@ -38,7 +38,7 @@ TEST_F(DetailsPane, EachNodeKindShowsItsLinesAsUnsignedDecimals) {
   Backend().ClickNode(*form->ListaTask, Window());
   EXPECT_THAT(Left(), ElementsAre("Handle       : 2147483696", "HandleParent : 2147483712",
                                   "Style        : Visible", "State        : Show Normal",
-                                  "ID           : 2147483728", "ClassName    : SomeClass"));
+                                  "ID           : 2147483712", "ClassName    : SomeClass"));
 }
 
 TEST_F(DetailsPane, WindowLinesFollowVisibilityAndStateAtSnapshotTime) {

@@ -30,7 +30,7 @@ TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
   system.AddWindow(0x500, 20).title = "Window";
   FirstTask();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tWindow\r\n");
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tWindow\r\n\t\t\tDefault IME\r\n");
   EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -39,7 +39,7 @@ TEST_F(Save, ALongTitleIsSavedCutAsTheTreeShowsIt) {
   system.AddWindow(0x500, 20).title = "A title that is much longer than twenty-nine characters";
   FirstTask();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tA title that is much longer t\r\n");
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tA title that is much longer t\r\n\t\t\tDefault IME\r\n");
 }
 
 TEST_F(Save, AnEmptyNodeTextGivesALineOfTabsAndTheRightTreeIsNeverSaved) {
@@ -51,7 +51,7 @@ TEST_F(Save, AnEmptyNodeTextGivesALineOfTabsAndTheRightTreeIsNeverSaved) {
   system.AddThread(30, 11);
   LastTask();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\t\r\n");
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\t\r\n\t\t\tDefault IME\r\n");
 }
 
 TEST_F(Save, BeforeAnySnapshotTheFileIsEmptyAndASecondSaveReplacesIt) {
@@ -155,7 +155,7 @@ TEST_P(ForeignTexts, NeitherAddLinesNorLevelsToTheSavedTree) {
   std::vector<std::string> tree;
   for (const gui::TTreeNode* node = form->ListaTask->Items().GetFirstNode(); node; node = node->GetNext())
     tree.push_back(std::to_string(node->Level()) + " " + node->Text());
-  EXPECT_THAT(tree, ElementsAre("0 Task", "1 " + text.shown, "2 20", "3 " + text.shown));
+  EXPECT_THAT(tree, ElementsAre("0 Task", "1 " + text.shown, "2 20", "3 " + text.shown, "3 Default IME"));
   EXPECT_EQ(ReadBack(), tree);
   Backend().ClickNode(*form->ListaTask, NodeWithText(*form->ListaTask, "20")->GetFirstChild());
   const std::vector<std::string> details = form->Descriere->Lines().Strings();

@@ -52,7 +52,8 @@ void DescribeDesktop(sys::ScriptedSystem& system) {
   hidden.className = "HiddenHelper";
   sys::ScriptedWindow& tool = system.AddWindow(0x1008, 101);
   tool.title = "Tools";
-  tool.owner = tool.parent = 0x1000;
+  tool.owner = 0x1000;
+  tool.popup = true;
   tool.exStyle = sys::WsExToolWindow;
 
   system.AddThread(102, 100);
@@ -62,7 +63,8 @@ void DescribeDesktop(sys::ScriptedSystem& system) {
   sys::ScriptedWindow& dialog = system.AddWindow(0x1014, 102);
   dialog.title = "Options";
   dialog.className = "#32770";
-  dialog.owner = dialog.parent = 0x1000;
+  dialog.owner = 0x1000;
+  dialog.popup = true;
 
   system.AddThread(201, 200);
   system.AddProcess(200).creation = {20, 0};

@@ -51,10 +51,16 @@ class TaskReaderTest : public ::testing::Test {
   Texts reports;
 };
 
+// The hidden IME windows that the scripted system gives each thread with its first window,
+// counted down from 0xFFFF0000 in the order the threads got theirs.
+const std::string ImeWindow20 = "4294901756";
+const std::string ImeWindow21 = "4294901752";
+const std::string ImeWindow30 = "4294901748";
+
 TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   system.AddThread(20, 10);
   system.AddWindow(0x500, 20).classIcon = 0x71;
-  system.AddWindow(0x504, 20);
+  system.AddWindow(0x504, 20);  // on top of 0x500 and the thread's IME window, so listed first
   system.AddThread(21, 10);
   system.AddWindow(0x600, 21);
   system.AddThread(30, 11);
@@ -66,21 +72,21 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   ASSERT_TRUE(first);
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "EnumThreadWindows(20)"},
-                                    WindowQueries("1280"), WindowQueries("1284")}));
+                                    WindowQueries("1284"), WindowQueries("1280"), WindowQueries(ImeWindow20)}));
   EXPECT_EQ(first->record->Entry.th32ThreadID, 20u);
-  ASSERT_EQ(first->windows.size(), 2u);
-  EXPECT_EQ(first->windows[0].record->Handle, 0x500u);
-  ASSERT_NE(first->windows[0].classIconCopy, nullptr);
-  EXPECT_EQ(first->windows[0].classIconCopy->Handle(), app.Backend().IconCopies().at(0));
-  EXPECT_EQ(app.Backend().PictureOf(first->windows[0].classIconCopy->Handle()), "icon 113");
-  EXPECT_EQ(first->windows[1].classIconCopy, nullptr) << "no class icon, no copy";
+  ASSERT_EQ(first->windows.size(), 3u);
+  EXPECT_EQ(first->windows[1].record->Handle, 0x500u);
+  ASSERT_NE(first->windows[1].classIconCopy, nullptr);
+  EXPECT_EQ(first->windows[1].classIconCopy->Handle(), app.Backend().IconCopies().at(0));
+  EXPECT_EQ(app.Backend().PictureOf(first->windows[1].classIconCopy->Handle()), "icon 113");
+  EXPECT_EQ(first->windows[0].classIconCopy, nullptr) << "no class icon, no copy";
 
   system.ClearCalls();
   std::optional<ThreadRead> second = reader.Next();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->record->Entry.th32ThreadID, 30u);
   EXPECT_EQ(system.Calls(), Joined({{"Thread32Next(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(30)"},
-                                    WindowQueries("1792")}))
+                                    WindowQueries("1792"), WindowQueries(ImeWindow30)}))
       << "nothing is asked about the thread left out";
 
   system.ClearCalls();
@@ -103,11 +109,11 @@ TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedF
   std::optional<ThreadRead> thread = reader.Next();
   ASSERT_TRUE(thread);
   EXPECT_EQ(thread->record->Entry.th32ThreadID, 21u);
-  ASSERT_EQ(thread->windows.size(), 1u);
-  EXPECT_EQ(thread->windows[0].record->Handle, 0x604u);
+  ASSERT_EQ(thread->windows.size(), 2u);
+  EXPECT_EQ(thread->windows[0].record->Handle, 0x600u) << "0x604, on top, was listed first";
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(21)"},
-                                    WindowQueries("1540")}));
+                                    WindowQueries("1536"), WindowQueries(ImeWindow21)}));
   EXPECT_THAT(reports, ElementsAre("eror0 after Thread32First(4, 28)", "eror1 after EnumThreadWindows(21)"));
 }
 

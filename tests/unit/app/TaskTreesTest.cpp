@@ -27,6 +27,9 @@ struct WindowCase {
   int rightPicture;
 };
 
+// The hidden window that every thread with windows has.
+const std::string ImeRow = "3 Default IME [4/4/4]";
+
 class WindowPictures : public FormFixture, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(WindowPictures, EachTreeGivesTheWindowItsPicture) {
@@ -51,7 +54,8 @@ TEST_P(WindowPictures, EachTreeGivesTheWindowItsPicture) {
                                                       "/" + std::to_string(leftProcessPicture) + "/1]",
                                                   "2 20 [2/2/2]",
                                                   "3 " + name + " [" + std::to_string(c.leftPicture) + "/" +
-                                                      std::to_string(c.leftPicture) + "/4]"));
+                                                      std::to_string(c.leftPicture) + "/4]",
+                                                  ImeRow));
   const gui::TTreeNode* rightWindow = NodeWithText(*form->ListaTask1, "20")->GetFirstChild();
   ASSERT_NE(rightWindow, nullptr);
   EXPECT_EQ(rightWindow->ImageIndex(), c.rightPicture) << c.kind;
@@ -112,7 +116,7 @@ TEST_F(TaskTrees, WindowRecordHoldsWhatTheSnapshotSaw) {
   window.className = "AVeryLongWindowClassNameOfMoreThan29";
   window.title = "A title that is much longer than twenty-nine characters";
   window.owner = 0x900;
-  window.parent = 0x904;
+  window.popup = true;
   window.minimised = true;
   FirstTask();
 
@@ -123,7 +127,7 @@ TEST_F(TaskTrees, WindowRecordHoldsWhatTheSnapshotSaw) {
   EXPECT_EQ(record->Text, "A title that is much longer t");
   EXPECT_EQ(record->Handle, 0x500u);
   EXPECT_EQ(record->ID, 0x900u);
-  EXPECT_EQ(record->HandleParent, 0x904u);
+  EXPECT_EQ(record->HandleParent, 0x900u) << "GetParent answers a pop-up window's owner";
   EXPECT_EQ(record->Visible, 1);
   EXPECT_EQ(record->State, "Minimize");
 }
@@ -220,7 +224,7 @@ TEST_F(TaskTrees, ARefusedIconLeavesWindowAndProcessWithoutPicture) {
   Backend().RefuseIconCopy(1);
   FirstTask();
   EXPECT_THAT(Rows(*form->ListaTask),
-              ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]", "3 Iconed [-1/-1/4]"));
+              ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]", "3 Iconed [-1/-1/4]", ImeRow));
   EXPECT_EQ(form->ImageList1->Count(), 6);
 }
 
@@ -228,7 +232,7 @@ TEST_F(TaskTrees, ARecordThatCannotBeMadeIsReportedAndSkipped) {
   system.AddThread(20, 10);
   system.AddThread(21, 10);
   system.AddWindow(0x500, 21).title = "One";
-  system.AddWindow(0x504, 21).title = "Two";
+  system.AddWindow(0x504, 21).title = "Two";  // on top, so listed first
   FailingRecords records;
   records.failThreadRecord = 1;
   records.failWindowRecord = 1;
@@ -238,7 +242,7 @@ TEST_F(TaskTrees, ARecordThatCannotBeMadeIsReportedAndSkipped) {
 
   EXPECT_THAT(Messages(), ElementsAre("eror0", "eror1"));
   EXPECT_THAT(Rows(*form->ListaTask),
-              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "3 Two [4/4/4]"));
+              ElementsAre("0 Task [0/0/-1]", "1 System [1/1/1]", "2 21 [2/2/2]", "3 One [4/4/4]", ImeRow));
 }
 
 // An error other than lack of memory is not the build's to handle: it reaches the error box,
@@ -271,7 +275,7 @@ TEST_F(TaskTrees, RebuildReplacesTreeAndPicturesAndCloseReleasesEverything) {
   FirstTask();
   FirstTask();
   LastTask();
-  EXPECT_EQ(form->ListaTask->Items().Count(), 4);
+  EXPECT_EQ(form->ListaTask->Items().Count(), 5) << "with the thread's Default IME window";
   EXPECT_EQ(form->ImageList1->Count(), 7) << "six base pictures and the second build's icon";
   EXPECT_EQ(form->ListaTask1->Items().Count(), 1) << "nothing started since the baseline";
 

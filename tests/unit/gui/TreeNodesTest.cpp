@@ -81,7 +81,7 @@ TEST_F(TreeNodes, DeleteTakesTheSubtreeAndItsRecords) {
   EXPECT_EQ(items.Count(), 2);
   EXPECT_EQ(root->GetFirstChild(), other);
   EXPECT_EQ(other->GetPrevSibling(), nullptr);
-  EXPECT_EQ(tree.Selected(), nullptr) << "the selection went with the deleted node";
+  EXPECT_EQ(tree.Selected(), other) << "the control moves the selection to the next sibling";
 
   other->ReleaseData();
   EXPECT_EQ(records, 0);
@@ -175,7 +175,7 @@ TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
   items.AddChild(gone, "Its child")->SetText("Renamed");
   gone->Delete();
   child->Delete();
-  EXPECT_EQ(tree.Selected(), nullptr) << "the selection went with the deleted node";
+  EXPECT_EQ(tree.Selected(), root) << "the control moves the selection to the deleted node's parent";
   items.AddChild(root, "Added after")->SetImageIndex(3);
   items.EndUpdate();
   EXPECT_EQ(Rows(true), Rows(false));

@@ -61,7 +61,7 @@ TEST_F(ScriptedSystemTest, SnapshotTakenBeforeAChangeDoesNotSeeIt) {
   entry.dwSize = sizeof entry;
   EXPECT_TRUE(system.Thread32First(snapshot, &entry));
   EXPECT_EQ(entry.th32OwnerProcessID, 5u);
-  EXPECT_EQ(entry.cntUsage, 1u);
+  EXPECT_EQ(entry.cntUsage, 0u) << "as on Windows, unless the test says otherwise";
   EXPECT_FALSE(system.Thread32Next(snapshot, &entry));
   EXPECT_EQ(system.GetLastError(), sys::ErrorNoMoreFiles);
   EXPECT_TRUE(system.CloseHandle(snapshot));
@@ -142,8 +142,9 @@ TEST_F(ScriptedSystemTest, WindowVanishesAfterItsLastAnswer) {
     reinterpret_cast<std::vector<sys::Hwnd>*>(list)->push_back(handle);
     return 1;
   };
+  constexpr sys::Hwnd ime = 0xFFFEFFFCu;  // the thread's hidden IME window, below its first
   EXPECT_TRUE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
-  EXPECT_EQ(listed, std::vector<sys::Hwnd>{16});
+  EXPECT_EQ(listed, (std::vector<sys::Hwnd>{16, ime}));
 
   EXPECT_EQ(system.GetWindowLongA(16, sys::GwlHwndParent), 3);
   char title[30];
@@ -152,8 +153,8 @@ TEST_F(ScriptedSystemTest, WindowVanishesAfterItsLastAnswer) {
   EXPECT_STREQ(title, "");
   EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidWindowHandle);
   EXPECT_FALSE(system.IsWindowVisible(16));
-  EXPECT_FALSE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
-  EXPECT_EQ(listed.size(), 1u);
+  EXPECT_TRUE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
+  EXPECT_EQ(listed, (std::vector<sys::Hwnd>{16, ime, ime})) << "the destroyed window is no longer listed";
 }
 
 TEST_F(ScriptedSystemTest, HungWindowTimesOutItsProbe) {
@@ -244,11 +245,12 @@ TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
   system.AddWindow(16, 1).title = "Tarmelon";
   system.AddWindow(17, 1).title = "Tarmelon";
   system.AddWindow(18, 1);
-  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{18, 17, 16}));
+  constexpr sys::Hwnd ime = 0xFFFEFFFCu;  // thread 1's hidden IME window, below its first
+  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{18, 17, 16, ime}));
   EXPECT_EQ(system.FindWindowA(nullptr, "TARMELON"), 17u);
   system.SetWindowPos(18, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate);
   system.SetWindowPos(16, sys::HwndTop, 0, 0, 0, 0, sys::SwpNoMove | sys::SwpNoSize);
-  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{16, 17, 18}));
+  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{16, 17, ime, 18}));
   EXPECT_EQ(system.FindWindowA(nullptr, "Tarmelon"), 16u);
   EXPECT_EQ(system.FindWindowA(nullptr, "destroy me"), 0u);
 }

@@ -102,8 +102,11 @@ TEST_F(TaskuriTest, AsksEachWindowWithTheseArguments) {
                                    "EnumThreadWindows(7)", "SendMessageTimeoutA(16, 0, 0, 0, 2, 50)",
                                    "IsWindowVisible(16)", "GetWindowLongA(16, -8)", "GetWindowLongA(16, -20)",
                                    "IsIconic(16)", "GetWindowTextA(16, 30)", "GetForegroundWindow()",
-                                   "GetClassLongA(16, -14)", "Thread32Next(4, 28)", "GetLastError()",
-                                   "CloseHandle(4)"}));
+                                   "GetClassLongA(16, -14)",
+                                   // the thread's hidden IME window, skipped
+                                   "SendMessageTimeoutA(4294901756, 0, 0, 0, 2, 50)", "IsWindowVisible(4294901756)",
+                                   "GetWindowLongA(4294901756, -8)", "GetWindowLongA(4294901756, -20)",
+                                   "Thread32Next(4, 28)", "GetLastError()", "CloseHandle(4)"}));
   EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
@@ -255,10 +258,10 @@ TEST_F(TaskuriTest, WindowGoneBeforeItIsExaminedLeavesNothing) {
 
 TEST_F(TaskuriTest, DialogBoxAfterTheForegroundWindowIsReportedActive) {
   system.AddThread(1, 10);
-  system.AddWindow(11, 1);
   sys::ScriptedWindow& dialog = system.AddWindow(12, 1);
   dialog.owner = 11;
   dialog.className = "#32770";
+  system.AddWindow(11, 1);  // on top, so enumerated first
   system.SetForeground(11);
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
   EXPECT_EQ(taskuri.Activa(), 12u);
@@ -269,10 +272,10 @@ TEST_F(TaskuriTest, DialogBoxAfterTheForegroundWindowIsReportedActive) {
 
 TEST_F(TaskuriTest, ForegroundWindowAfterADialogBoxIsNotTakenAsActive) {
   system.AddThread(1, 10);
-  sys::ScriptedWindow& dialog = system.AddWindow(12, 1);
+  system.AddWindow(11, 1);
+  sys::ScriptedWindow& dialog = system.AddWindow(12, 1);  // on top, so enumerated first
   dialog.exStyle = sys::WsExToolWindow;
   dialog.className = "#32770";
-  system.AddWindow(11, 1);
   system.SetForeground(11);
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
   EXPECT_EQ(taskuri.Activa(), 12u);
@@ -306,7 +309,8 @@ TEST_F(TaskuriTest, MinimisedApplicationWindowGoesToTheBottom) {
   system.SetForeground(16);
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
   EXPECT_EQ(system.CallsNamed("SetWindowPos"), Texts{"SetWindowPos(16, 1, 0, 0, 0, 0, 16400)"});
-  EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{17, 16}));
+  EXPECT_EQ(system.ZOrder().front(), 17u);
+  EXPECT_EQ(system.ZOrder().back(), 16u);
   EXPECT_EQ(Record(0).Foreground, 0);
   EXPECT_EQ(Record(0).AppWindow, 1);
   EXPECT_EQ(taskuri.Activa(), 0u);

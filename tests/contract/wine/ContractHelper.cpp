@@ -1,0 +1,58 @@
+// The other program of the contract cases under Wine: windows of known kinds on its main thread,
+// created in a known order, one window already destroyed, and a second thread whose window
+// never reads a message. Once all exist it writes "<name> <handle> <thread>" lines and
+// "process <id>" to the file named on its command line (whole, by a rename), then runs until it
+// is ended.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/wine/support/WindowReport.h"
+
+namespace {
+
+constexpr char PlainClass[] = "TarmelonContractPlain";
+constexpr char LongClass[] = "TarmelonContractHelperLongClassName";  // 35 characters
+constexpr char LongTitle[] = "Contract window with a forty-letter name";
+static_assert(sizeof LongClass - 1 == 35 && sizeof LongTitle - 1 == 40, "names past 29 characters");
+
+using winetest::ReportedWindow;
+
+HWND Open(const char* className, const char* title, DWORD style, HWND owner) {
+  HWND window = CreateWindowExA(0, className, title, style, 60, 60, 240, 160, owner, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (window && (style & WS_VISIBLE) == 0 && !(style & WS_POPUP)) ShowWindow(window, SW_SHOWNOACTIVATE);
+  return window;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  if (__argc < 2) return 2;
+  WNDCLASSA plain{};
+  plain.lpfnWndProc = DefWindowProcA;
+  plain.hInstance = instance;
+  plain.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  plain.lpszClassName = PlainClass;
+  RegisterClassA(&plain);
+  WNDCLASSA longName = plain;
+  longName.lpszClassName = LongClass;
+  RegisterClassA(&longName);
+
+  const DWORD self = GetCurrentThreadId();
+  std::vector<ReportedWindow> created;
+  for (const char* name : {"first", "second", "third"})
+    created.push_back({name, Open(PlainClass, name, WS_OVERLAPPEDWINDOW, nullptr), self});
+  HWND first = created.front().window;
+  created.push_back({"owned", Open(PlainClass, "owned", WS_OVERLAPPEDWINDOW, first), self});
+  created.push_back({"popup", Open(PlainClass, "popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, first), self});
+  created.push_back({"long", Open(LongClass, LongTitle, WS_OVERLAPPEDWINDOW, nullptr), self});
+  HWND doomed = Open(PlainClass, "doomed", WS_OVERLAPPEDWINDOW, nullptr);
+  DestroyWindow(doomed);
+  created.push_back({"destroyed", doomed, self});
+
+  created.push_back(
+      winetest::StartHungThread("hung", [] { return Open(PlainClass, "Contract hung", WS_OVERLAPPEDWINDOW, nullptr); }));
+  return winetest::ReportAndRun(__argv[1], created);
+}

@@ -1,0 +1,220 @@
+// The contract cases' Wine world: the Win32 system, the Win32 controls on this thread, and the
+// helper program as the other program, started for each case that asks for it.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <list>
+#include <memory>
+
+#include "gui/Application.h"
+#include "gui/win32/Win32Backend.h"
+#include "system/win32/Win32System.h"
+#include "tests/contract/World.h"
+#include "tests/wine/support/RunningProgram.h"
+
+namespace contract {
+namespace {
+
+constexpr char Report[] = "contract-helper.txt";
+constexpr const char* CaseFiles[] = {"Contract.txt", "Contract.new"};
+
+HWND WindowOf(const gui::TControl& control) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Peer()->Handle()));
+}
+HTREEITEM ItemOf(const gui::TTreeNode& node) { return reinterpret_cast<HTREEITEM>(node.Item()); }
+
+// A call that may wait for the hung thread, on a thread of its own so that this one can stop
+// waiting for it; the thread is let go once the other program has ended.
+struct PendingCall {
+  std::function<void()> call;
+  HANDLE thread = nullptr;
+  static DWORD WINAPI Run(void* self) {
+    static_cast<PendingCall*>(self)->call();
+    return 0;
+  }
+};
+
+class Win32World final : public World {
+ public:
+  const char* Name() const override { return "wine"; }
+  bool IsWine() const override { return true; }
+
+  void Begin() override { RemoveCaseFiles(); }
+  void End() override {
+    CloseForm();
+    other_.reset();
+    for (PendingCall& pending : pending_) {
+      WaitForSingleObject(pending.thread, 10000);
+      CloseHandle(pending.thread);
+    }
+    pending_.clear();
+    RemoveCaseFiles();
+  }
+  sys::ISystem& System() override { return system_; }
+
+  OtherProgram StartOther() override {
+    DeleteFileA(Report);
+    other_ = std::make_unique<winetest::RunningProgram>(TARMELON_CONTRACT_HELPER_EXE, Report);
+    OtherProgram other;
+    if (!other_->Started() ||
+        !winetest::WaitFor([] { return GetFileAttributesA(Report) != INVALID_FILE_ATTRIBUTES; })) {
+      std::fprintf(stderr, "the helper program did not start\n");
+      return other;
+    }
+    std::ifstream report(Report);
+    std::string name;
+    unsigned long value = 0, thread = 0;
+    while (report >> name >> value) {
+      if (name == "process") {
+        other.process = value;
+        continue;
+      }
+      report >> thread;
+      other.windows[name] = value;
+      (name == "hung" ? other.hungThread : other.mainThread) = thread;
+    }
+    return other;
+  }
+  void EndOther(bool held) override {
+    if (!other_) return;
+    if (!held) {
+      other_->EndAndRelease();
+      return;
+    }
+    TerminateProcess(other_->Process(), 1);
+    WaitForSingleObject(other_->Process(), 5000);
+  }
+  bool Eventually(const std::function<bool()>& condition) override {
+    return winetest::WaitFor(condition, std::chrono::milliseconds(5000));
+  }
+  bool Waits(const std::function<void()>& call) override {
+    PendingCall& pending = pending_.emplace_back();
+    pending.call = call;
+    pending.thread = CreateThread(nullptr, 0, PendingCall::Run, &pending, 0, nullptr);
+    return WaitForSingleObject(pending.thread, 1000) == WAIT_TIMEOUT;
+  }
+  void SetReadOnly(const std::string& name, bool readOnly) override {
+    SetFileAttributesA(name.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+  }
+
+  gui::TForm& OpenForm() override {
+    static gui::Win32Backend backend;
+    gui::UseBackend(backend);
+    application_ = std::make_unique<gui::TApplication>();
+    gui::Application = application_.get();
+    application_->Initialize();
+    application_->SetTitle("Tarmelon");
+    application_->CreateForm(form_);
+    form_->SetBounds(100, 100, 444, 486);
+    form_->Show();
+    SetForegroundWindow(WindowOf(*form_));
+    Settle();
+    return *form_;
+  }
+  void CloseForm() override {
+    if (!application_) return;
+    application_->Shutdown();
+    gui::Application = nullptr;
+    application_.reset();
+    form_ = nullptr;
+  }
+  void Settle() override {
+    for (int round = 0; round < 3; ++round) {
+      MSG message;
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+      }
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+  }
+  void Focus(gui::TTreeView& tree) override {
+    SetFocus(WindowOf(tree));
+    Settle();
+  }
+  void Click(gui::TTreeView& tree, gui::TTreeNode* node) override {
+    PostButton(tree, node, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+  }
+  void RightClick(gui::TTreeView& tree, gui::TTreeNode& node) override {
+    PostButton(tree, &node, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+  }
+  void Expand(gui::TTreeView& tree, gui::TTreeNode& node) override {
+    TreeView_Expand(WindowOf(tree), ItemOf(node), TVE_EXPAND);
+    Settle();
+  }
+  std::vector<std::string> NativeItems(const gui::TTreeView& tree) override {
+    std::vector<std::string> items;
+    ReadItems(WindowOf(tree), TreeView_GetRoot(WindowOf(tree)), 0, items);
+    return items;
+  }
+  void Press(gui::TTreeView& tree, std::uint16_t key) override {
+    HWND window = WindowOf(tree);
+    SetFocus(window);
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(window, WM_KEYDOWN, key, scan | 1);
+    PostMessageA(window, WM_KEYUP, key, scan | 1 | (3u << 30));
+    Settle();
+  }
+  sys::Hicon SampleIcon() override {
+    return static_cast<sys::Hicon>(reinterpret_cast<std::uintptr_t>(LoadIconA(nullptr, IDI_APPLICATION)));
+  }
+
+ private:
+  static void RemoveCaseFiles() {
+    for (const char* name : CaseFiles) {
+      SetFileAttributesA(name, FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA(name);
+    }
+  }
+  static void ReadItems(HWND tree, HTREEITEM item, int level, std::vector<std::string>& items) {
+    for (; item; item = TreeView_GetNextSibling(tree, item)) {
+      char text[64] = {};
+      TVITEMA query{};
+      query.mask = TVIF_TEXT;
+      query.hItem = item;
+      query.pszText = text;
+      query.cchTextMax = sizeof text;
+      TreeView_GetItem(tree, &query);
+      items.push_back(std::to_string(level) + ' ' + text);
+      ReadItems(tree, TreeView_GetChild(tree, item), level + 1, items);
+    }
+  }
+  // A button pressed and released at the middle of the node's label, or below the items.
+  void PostButton(gui::TTreeView& tree, gui::TTreeNode* node, UINT down, UINT up, WPARAM held) {
+    HWND window = WindowOf(tree);
+    RECT area{};
+    if (node) {
+      const HTREEITEM item = ItemOf(*node);
+      std::memcpy(&area, &item, sizeof item);  // the item goes in where the rectangle comes back
+      SendMessageA(window, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    } else {
+      GetClientRect(window, &area);
+      area.top = area.bottom - 10;
+    }
+    POINT at{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    POINT screen = at;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageA(window, down, held, MAKELPARAM(at.x, at.y));
+    PostMessageA(window, up, 0, MAKELPARAM(at.x, at.y));
+    Settle();
+  }
+
+  sys::Win32System system_;
+  std::unique_ptr<winetest::RunningProgram> other_;
+  std::list<PendingCall> pending_;
+  std::unique_ptr<gui::TApplication> application_;
+  gui::TForm* form_ = nullptr;
+};
+
+}  // namespace
+
+World& TheWorld() {
+  static Win32World world;
+  return world;
+}
+
+}  // namespace contract

@@ -1,0 +1,71 @@
+// What the other programs of the Wine tests share: a thread whose window never reads a
+// message, and the report of their windows that the tests read.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace winetest {
+
+struct ReportedWindow {
+  const char* name;
+  HWND window;
+  DWORD thread;
+};
+
+struct HungStart {
+  std::function<HWND()> open;
+  HANDLE ready;
+  HWND window;
+};
+
+inline DWORD WINAPI RunHungThread(void* parameter) {
+  auto* start = static_cast<HungStart*>(parameter);
+  start->window = start->open();
+  SetEvent(start->ready);
+  WaitForSingleObject(CreateEventA(nullptr, TRUE, FALSE, nullptr), INFINITE);
+  return 0;
+}
+
+// Starts a thread that makes its window with `open`, then blocks for good without ever reading
+// a message; the window and the thread, or a null window when it did not come in time.
+inline ReportedWindow StartHungThread(const char* name, std::function<HWND()> open) {
+  auto* start = new HungStart{std::move(open), CreateEventA(nullptr, TRUE, FALSE, nullptr), nullptr};
+  DWORD thread = 0;
+  CloseHandle(CreateThread(nullptr, 0, RunHungThread, start, 0, &thread));
+  const bool ready = WaitForSingleObject(start->ready, 30000) == WAIT_OBJECT_0;
+  return {name, ready ? start->window : nullptr, thread};  // the thread keeps start for good
+}
+
+// Writes "<name> <handle> <thread>" lines and "process <id>" to path, whole, by a rename.
+inline bool WriteWindowReport(const std::string& path, const std::vector<ReportedWindow>& windows) {
+  const std::string partial = path + ".partial";
+  FILE* file = std::fopen(partial.c_str(), "w");
+  if (!file) return false;
+  for (const ReportedWindow& entry : windows)
+    std::fprintf(file, "%s %lu %lu\n", entry.name, static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(entry.window)),
+                 static_cast<unsigned long>(entry.thread));
+  std::fprintf(file, "process %lu\n", static_cast<unsigned long>(GetCurrentProcessId()));
+  const bool written = std::fclose(file) == 0;
+  return written && MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+// Reports the windows once all exist, then reads this thread's messages until WM_QUIT or the
+// end of the process: a program's exit code, 4 for a missing window, 5 for no report.
+inline int ReportAndRun(const std::string& path, const std::vector<ReportedWindow>& windows) {
+  for (const ReportedWindow& entry : windows)
+    if (!entry.window) return 4;
+  if (!WriteWindowReport(path, windows)) return 5;
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  ExitProcess(0);  // a hung thread never returns by itself
+}
+
+}  // namespace winetest
