@@ -134,6 +134,36 @@ TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
   EXPECT_FALSE(system().IsIconic(gone));
 }
 
+// Windows: "If the callback function returns FALSE on any enumerated window, or if there are
+// no windows found in the thread […], the return value is FALSE."
+TEST_F(SystemCase, AnEnumerationStoppedByItsCallbackAnswersFalse) {
+  const OtherProgram other = world.StartOther();
+  int calls = 0;
+  EXPECT_FALSE(system().EnumThreadWindows(
+      other.mainThread,
+      [](sys::Hwnd, std::intptr_t count) -> sys::Bool {
+        ++*reinterpret_cast<int*>(count);
+        return 0;
+      },
+      reinterpret_cast<std::intptr_t>(&calls)));
+  EXPECT_EQ(calls, 1);
+}
+
+// What the commands and the guard send to a window that is gone fails with the invalid-window
+// error and waits for nothing.
+TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {
+  const sys::Hwnd gone = world.StartOther()["destroyed"];
+  std::uintptr_t answer = 0;
+  EXPECT_EQ(system().SendMessageTimeoutA(gone, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().ShowWindowAsync(gone, sys::SwMinimize));
+  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().PostMessageA(gone, sys::WmNull, 0, 0));
+  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
+  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+}
+
 // GetParent answers the owner of a pop-up window only; GWL_HWNDPARENT the owner of any.
 TEST_F(SystemCase, GetParentGivesThePopUpsOwnerAndTheOwnerStyleEveryOwner) {
   const OtherProgram other = world.StartOther();
@@ -242,6 +272,24 @@ TEST_F(SystemCase, AnEndedProcessThatNothingHoldsCannotBeOpened) {
     if (process) system().CloseHandle(process);
     return process == 0 && system().GetLastError() == sys::ErrorInvalidParameter;
   }));
+}
+
+// An ended process takes its threads out of the snapshot and its windows with it.
+TEST_F(SystemCase, TerminationEndsTheProcessWithItsThreadsAndWindows) {
+  const OtherProgram other = world.StartOther();
+  const sys::KernelHandle process = system().OpenProcess(sys::ProcessTerminate, 0, other.process);
+  ASSERT_NE(process, 0u);
+  EXPECT_TRUE(system().TerminateProcess(process, 0));
+  system().CloseHandle(process);
+  EXPECT_TRUE(world.Eventually([&] { return !system().IsWindowVisible(other["first"]) && ThreadWindows(other.mainThread).empty(); }));
+  const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof entry;
+  bool listed = false;
+  for (sys::Bool read = system().Thread32First(snapshot, &entry); read; read = system().Thread32Next(snapshot, &entry))
+    listed = listed || entry.th32OwnerProcessID == other.process;
+  system().CloseHandle(snapshot);
+  EXPECT_FALSE(listed);
 }
 
 TEST_F(SystemCase, AHandleWithoutTheRightIsRefused) {
@@ -354,6 +402,8 @@ TEST_F(SystemCase, AnAtomCountsItsReferencesWhateverTheCase) {
   EXPECT_EQ(system().GlobalFindAtomA(name.c_str()), atom) << "one reference left";
   EXPECT_EQ(system().GlobalDeleteAtom(atom), 0);
   EXPECT_EQ(system().GlobalFindAtomA(name.c_str()), 0);
+  // Windows: "If the function fails, the return value is the nAtom parameter."
+  EXPECT_EQ(system().GlobalDeleteAtom(atom), atom) << "gone";
 }
 
 TEST_F(SystemCase, AnIconIsAddedOnceThenChangedAndRemoved) {

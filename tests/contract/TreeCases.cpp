@@ -103,6 +103,15 @@ TEST_P(SelectionAfterDeletion, MovesToANeighbourOrClears) {
 INSTANTIATE_TEST_SUITE_P(Drawing, SelectionAfterDeletion, ::testing::Values(false, true),
                          [](const auto& drawing) { return drawing.param ? "Suspended" : "Drawn"; });
 
+TEST_F(TreeCase, TheProgramSelectsAndClearsTheSelection) {
+  tree->SetSelected(inner);
+  world.Settle();
+  EXPECT_EQ(SelectedText(), "Inner");
+  tree->SetSelected(nullptr);
+  world.Settle();
+  EXPECT_EQ(SelectedText(), "none");
+}
+
 TEST_F(TreeCase, FocusWithNothingSelectedSelectsTheFirstItem) {
   ASSERT_EQ(tree->Selected(), nullptr);
   world.Focus(*tree);
@@ -179,6 +188,8 @@ TEST_F(TreeCase, APictureListRefusesANullIconAndCopiesAnother) {
   gui::TIcon copy;
   list.GetIcon(1, copy);
   EXPECT_NE(copy.Handle(), 0u);
+  list.GetIcon(2, copy);
+  EXPECT_TRUE(copy.Empty()) << "past the last picture";
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
 }
