@@ -8,6 +8,7 @@
 #include "app/TreeText.h"
 #include "components/AboutComp/AboutComp.h"
 #include "components/Taskuri/Taskuri.h"
+#include "gui/Application.h"
 #include "gui/Icon.h"
 #include "gui/MessageBox.h"
 #include "system/DecimalText.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr int FixedWidth = 444;  // at the layout's 96 pixels per inch
 
 // A build under way: the tree's drawing suspended and its button disabled, both undone
-// however the build ends, so that an error escaping it leaves the window usable.
+// however the build ends, so that an error escaping it leaves the window usable. The clicks
+// and keys that came meanwhile wait unread, and would reach the button once it is enabled
+// again, each starting another whole build: they are dropped first.
 class BuildInProgress {
  public:
   BuildInProgress(gui::TTreeNodes& items, gui::TButton& button) : items_(items), button_(button) {
@@ -29,6 +32,7 @@ class BuildInProgress {
   }
   ~BuildInProgress() {
     items_.EndUpdate();
+    gui::Application->DropPendingInput();
     button_.SetEnabled(true);
   }
   BuildInProgress(const BuildInProgress&) = delete;

@@ -72,6 +72,8 @@ bool TApplication::HandleMessage() {
   return !terminated_;
 }
 
+void TApplication::DropPendingInput() { Peer().DropPendingInput(); }
+
 void TApplication::ShowException(const std::exception& error) {
   ShowMessageBox(ErrorBoxText(error.what()), title_, MessageIcon::Error);
 }

@@ -40,6 +40,9 @@ class TApplication : public TComponent {
   bool Terminated() const { return terminated_; }
   // One turn of the message loop; false once the application is terminating.
   bool HandleMessage();
+  // Drops the mouse and key input that has come and not been read yet: what the user did
+  // while a handler ran, at a window that may be another by now.
+  void DropPendingInput();
 
   sys::Hwnd Handle() const;
   // The default error box: the message (with the full-stop rule), an error icon, "OK",

@@ -20,6 +20,8 @@ class IApplicationPeer {
   // Waits for one message and dispatches it; false once the quit message has arrived.
   virtual bool HandleMessage() = 0;
   virtual void PostQuit() = 0;
+  // Removes the mouse and key input that waits, unread, for the program's windows.
+  virtual void DropPendingInput() = 0;
   // A modal message box with an "OK" button; returns when the user has closed it.
   virtual void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };

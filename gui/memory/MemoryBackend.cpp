@@ -2,6 +2,7 @@
 // which tests act as the user.
 #include "gui/memory/MemoryBackend.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gui/Application.h"
@@ -118,13 +119,20 @@ void MemoryBackend::MoveToMonitor(TForm& form, int pixelsPerInch, const TBounds&
   DispatchGuarded([&] { peer.formEvents.PeerDpiChanged(pixelsPerInch, suggested); });
 }
 
-void MemoryBackend::Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
+void MemoryBackend::Post(std::function<void()> action) { posted_.push_back({std::move(action), false}); }
+
+void MemoryBackend::PostInput(std::function<void()> action) { posted_.push_back({std::move(action), true}); }
 
 bool MemoryBackend::TakePostedAction(std::function<void()>& action) {
   if (posted_.empty()) return false;
-  action = std::move(posted_.front());
+  action = std::move(posted_.front().action);
   posted_.pop_front();
   return true;
+}
+
+void MemoryBackend::DropPendingInput() {
+  posted_.erase(std::remove_if(posted_.begin(), posted_.end(), [](const PostedAction& posted) { return posted.input; }),
+                posted_.end());
 }
 
 // --- What the native side holds

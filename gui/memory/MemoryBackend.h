@@ -94,6 +94,9 @@ class MemoryBackend : public Backend {
   // An action for a later turn of the message loop (Run, ShowModal). With nothing posted,
   // the loop closes the innermost modal form, and Run ends.
   void Post(std::function<void()> action);
+  // The user's mouse or keyboard at work (a Click, a KeyDown, TypeInto) for a later turn of
+  // the loop: it waits among the posted actions, and DropPendingInput drops it.
+  void PostInput(std::function<void()> action);
 
   // --- What the native side holds.
   const NativeControl& Native(const TControl& control) const;
@@ -169,6 +172,7 @@ class MemoryBackend : public Backend {
   sys::Hicon NewIcon(std::string picture);
   void RecordMessage(ShownMessage message) { messages_.push_back(std::move(message)); }
   bool TakePostedAction(std::function<void()>& action);
+  void DropPendingInput();
   // The modal form that the loop asked to close when it had nothing else to do.
   const void* closeAskedFor = nullptr;
   // The peer of the active form; nullptr when none is.
@@ -183,7 +187,11 @@ class MemoryBackend : public Backend {
   int copiesUntilRefusal_ = 0;  // 0: none refused
   std::vector<std::string> missingResources_;
   std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;
-  std::deque<std::function<void()>> posted_;
+  struct PostedAction {
+    std::function<void()> action;
+    bool input;
+  };
+  std::deque<PostedAction> posted_;
   std::vector<MenuEntry> lastPopup_;
   std::string chosenCaption_;
   bool choicePending_ = false;

@@ -149,6 +149,7 @@ class MemoryApplicationPeer : public IApplicationPeer {
   void ShowTaskbarEntry() override { shown_ = true; }
   bool HandleMessage() override;
   void PostQuit() override { quit_ = true; }
+  void DropPendingInput() override { backend_.DropPendingInput(); }
   void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
     backend_.RecordMessage({text, caption, icon});
   }

@@ -75,6 +75,14 @@ bool Win32ApplicationPeer::HandleMessage() {
 
 void Win32ApplicationPeer::PostQuit() { PostQuitMessage(0); }
 
+void Win32ApplicationPeer::DropPendingInput() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+  }
+  while (PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+}
+
 void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
   HWND owner = GetActiveWindow();
   const UINT style = MB_OK | MB_APPLMODAL | (icon == MessageIcon::Error ? MB_ICONERROR : 0);

@@ -19,6 +19,7 @@ class Win32ApplicationPeer : public IApplicationPeer {
   void ShowTaskbarEntry() override;
   bool HandleMessage() override;
   void PostQuit() override;
+  void DropPendingInput() override;
   void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
 
  private:

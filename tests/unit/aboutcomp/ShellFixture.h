@@ -34,6 +34,7 @@ class MirroredApplicationPeer : public gui::IApplicationPeer {
   void ShowTaskbarEntry() override { inner_->ShowTaskbarEntry(); }
   bool HandleMessage() override { return inner_->HandleMessage(); }
   void PostQuit() override { inner_->PostQuit(); }
+  void DropPendingInput() override { inner_->DropPendingInput(); }
   void ShowMessageBox(const std::string& text, const std::string& caption, gui::MessageIcon icon) override {
     inner_->ShowMessageBox(text, caption, icon);
   }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "FailingRecords.h"
 #include "FormFixture.h"
@@ -265,6 +267,41 @@ TEST_F(TaskTrees, AnErrorThatEscapesABuildLeavesItsButtonAndDrawingRestored) {
   EXPECT_TRUE(form->Button4->Enabled());
   EXPECT_FALSE(Backend().RedrawSuspended(*form->ListaTask));
   EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+// Records of a build during which the user goes on: the action runs once, as the first thread
+// record is made.
+class RecordsWhileTheUserWorks : public RecordFactory {
+ public:
+  explicit RecordsWhileTheUserWorks(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+  std::unique_ptr<ThreadRecord> NewThreadRecord(const sys::ThreadEntry& entry) override {
+    if (meanwhile_) std::exchange(meanwhile_, nullptr)();
+    return RecordFactory::NewThreadRecord(entry);
+  }
+
+ private:
+  std::function<void()> meanwhile_;
+};
+
+TEST_F(TaskTrees, ClicksAndKeysThatCameDuringABuildAreDroppedThoseAfterItAreNot) {
+  system.AddThread(20, 10);
+  bool postedMeanwhileRan = false;
+  RecordsWhileTheUserWorks records([&] {
+    Backend().PostInput([&] { Backend().Click(*form->Button4); });
+    Backend().PostInput([&] { Backend().Click(*form->Button4); });
+    Backend().PostInput([&] { Backend().TypeInto(*form->Descriere, " typed during the build"); });
+    Backend().Post([&] { postedMeanwhileRan = true; });
+  });
+  form->SetRecordFactory(records);
+  FirstTask();
+  Backend().PostInput([&] { Backend().TypeInto(*form->Descriere, " typed after it"); });
+  Backend().PostInput([&] { Backend().Click(*form->Button1); });
+  gui::Application->Run();
+
+  EXPECT_EQ(system.CallsNamed("CreateToolhelp32Snapshot").size(), 3u)
+      << "the baseline and the left tree once, then the right tree";
+  EXPECT_EQ(Backend().NativeMemoText(*form->Descriere), "Descriere typed after it");
+  EXPECT_TRUE(postedMeanwhileRan) << "a posted message is no input";
 }
 
 TEST_F(TaskTrees, RebuildReplacesTreeAndPicturesAndCloseReleasesEverything) {
