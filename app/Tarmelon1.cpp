@@ -49,35 +49,35 @@ class BuildInProgress {
 // classes its form names: a registration made by a component's own unit, in a static
 // library, would be left out by the linker wherever nothing else in that unit is used.
 void RegisterOwnedClasses() {
-  gui::RegisterComponentClass<TTaskuri>("TTaskuri");
-  gui::RegisterComponentClass<TAboutComp>("TAboutComp");
+  core::RegisterComponentClass<TTaskuri>("TTaskuri");
+  core::RegisterComponentClass<TAboutComp>("TAboutComp");
 }
 
-TForm1::TForm1(gui::TComponent* owner) : gui::TForm(owner) {
+TForm1::TForm1(core::TComponent* owner) : gui::TForm(owner) {
   RegisterOwnedClasses();
   PublishMethods();
-  gui::ReadComponent(*this, StoredForm1());
+  core::ReadComponent(*this, StoredForm1());
   BindFields();
 }
 
 void TForm1::PublishMethods() {
-  using Notify = void(gui::TComponent*);
-  using Key = void(gui::TComponent*, std::uint16_t&, gui::TShiftState);
-  const auto notify = [this](const char* name, void (TForm1::*method)(gui::TComponent*)) {
-    methods_.Publish<Notify>(name, [this, method](gui::TComponent* sender) { (this->*method)(sender); });
+  using Notify = void(core::TComponent*);
+  using Key = void(core::TComponent*, std::uint16_t&, gui::TShiftState);
+  const auto notify = [this](const char* name, void (TForm1::*method)(core::TComponent*)) {
+    methods_.Publish<Notify>(name, [this, method](core::TComponent* sender) { (this->*method)(sender); });
   };
   const auto key = [this](const char* name,
-                          void (TForm1::*method)(gui::TComponent*, std::uint16_t&, gui::TShiftState)) {
+                          void (TForm1::*method)(core::TComponent*, std::uint16_t&, gui::TShiftState)) {
     methods_.Publish<Key>(name,
-                          [this, method](gui::TComponent* sender, std::uint16_t& k, gui::TShiftState shift) {
+                          [this, method](core::TComponent* sender, std::uint16_t& k, gui::TShiftState shift) {
                             (this->*method)(sender, k, shift);
                           });
   };
   notify("Tarmelon1Click", &TForm1::Tarmelon1Click);
   notify("Button3Click", &TForm1::Button3Click);
-  methods_.Publish<void(gui::TComponent*, bool&)>(
+  methods_.Publish<void(core::TComponent*, bool&)>(
       "FormCloseQuery",
-      [this](gui::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); });
+      [this](core::TComponent* sender, bool& canClose) { FormCloseQuery(sender, canClose); });
   notify("Button4Click", &TForm1::Button4Click);
   notify("Handlefereastra1Click", &TForm1::Handlefereastra1Click);
   notify("Hide3Click", &TForm1::Hide3Click);
@@ -94,18 +94,18 @@ void TForm1::PublishMethods() {
   notify("Show1Click", &TForm1::Show1Click);
   notify("Showmin1Click", &TForm1::Showmin1Click);
   notify("Button2Click", &TForm1::Button2Click);
-  methods_.Publish<void(gui::TComponent*, int&, int&, bool&)>(
-      "FormCanResize", [this](gui::TComponent* sender, int& width, int& height, bool& resize) {
+  methods_.Publish<void(core::TComponent*, int&, int&, bool&)>(
+      "FormCanResize", [this](core::TComponent* sender, int& width, int& height, bool& resize) {
         FormCanResize(sender, width, height, resize);
       });
-  methods_.Publish<void(gui::TComponent*, int, int)>("FormAfterMonitorDpiChanged",
-                                                     [this](gui::TComponent* sender, int oldDpi, int newDpi) {
+  methods_.Publish<void(core::TComponent*, int, int)>("FormAfterMonitorDpiChanged",
+                                                     [this](core::TComponent* sender, int oldDpi, int newDpi) {
                                                        FormAfterMonitorDpiChanged(sender, oldDpi, newDpi);
                                                      });
 }
 
 void TForm1::BindFields() {
-  using gui::FindOwned;
+  using core::FindOwned;
   PopupMenu1 = &FindOwned<gui::TPopupMenu>(*this, "PopupMenu1");
   Tarmelon1 = &FindOwned<gui::TMenuItem>(*this, "Tarmelon1");
   Leave1 = &FindOwned<gui::TMenuItem>(*this, "Leave1");
@@ -151,13 +151,13 @@ TForm1::TaskTree TForm1::RightTree() const {
           PlainWindows::MarkedApart};
 }
 
-void TForm1::Button4Click(gui::TComponent*) {
+void TForm1::Button4Click(core::TComponent*) {
   // A baseline cut short still stands: the threads it missed show in "Last Task" as new.
   Taskuri1->CitesteTaskuri(0);
   BuildTree(LeftTree());
 }
 
-void TForm1::Button1Click(gui::TComponent*) { BuildTree(RightTree()); }
+void TForm1::Button1Click(core::TComponent*) { BuildTree(RightTree()); }
 
 void TForm1::BuildTree(const TaskTree& side) {
   const BuildInProgress build(side.tree->Items(), *side.button);
@@ -188,7 +188,7 @@ void TForm1::CopyBasePictures(const TaskTree& side, const std::function<void(int
 // The lists have drawn their pictures again at the new size; the base pictures of the trees'
 // lists are taken again from their sources, which hold them as drawn for that size. The class
 // icons stay as they were drawn again until the next build copies them afresh.
-void TForm1::FormAfterMonitorDpiChanged(gui::TComponent*, int, int) {
+void TForm1::FormAfterMonitorDpiChanged(core::TComponent*, int, int) {
   for (const TaskTree& side : {LeftTree(), RightTree()}) {
     if (side.pictures->Count() < NodePicture::BaseCount) continue;
     CopyBasePictures(
@@ -227,7 +227,7 @@ void TForm1::StergeNodurile(gui::TTreeNode* Node) {
   Node->Delete();
 }
 
-void TForm1::FormCloseQuery(gui::TComponent*, bool& CanClose) {
+void TForm1::FormCloseQuery(core::TComponent*, bool& CanClose) {
   CanClose = false;
   ListaTask->Items().BeginUpdate();
   DeleteAllNodes(*ListaTask);
@@ -236,11 +236,11 @@ void TForm1::FormCloseQuery(gui::TComponent*, bool& CanClose) {
   CanClose = true;
 }
 
-void TForm1::FormCanResize(gui::TComponent*, int& NewWidth, int&, bool&) {
+void TForm1::FormCanResize(core::TComponent*, int& NewWidth, int&, bool&) {
   NewWidth = ScaleValue(FixedWidth);
 }
 
-void TForm1::ListaTaskClick(gui::TComponent* Sender) {
+void TForm1::ListaTaskClick(core::TComponent* Sender) {
   auto* tree = dynamic_cast<gui::TTreeView*>(Sender);
   gui::TTreeNode* node = tree ? tree->Selected() : nullptr;
   if (!node || !node->Data()) return;
@@ -251,40 +251,40 @@ void TForm1::ListaTaskClick(gui::TComponent* Sender) {
   for (const std::string& line : *lines) memo->Lines().Add(line);
 }
 
-void TForm1::ListaTaskKeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
+void TForm1::ListaTaskKeyDown(core::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
   ListaTaskClick(Sender);
 }
 
-void TForm1::ListaTask1Click(gui::TComponent* Sender) { ListaTaskClick(Sender); }
+void TForm1::ListaTask1Click(core::TComponent* Sender) { ListaTaskClick(Sender); }
 
-void TForm1::ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
+void TForm1::ListaTask1KeyDown(core::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
   ListaTaskClick(Sender);
 }
 
-void TForm1::Tarmelon1Click(gui::TComponent*) { EndSelectedProcess(processes_, *ListaTask); }
-void TForm1::Handlefereastra1Click(gui::TComponent*) {
+void TForm1::Tarmelon1Click(core::TComponent*) { EndSelectedProcess(processes_, *ListaTask); }
+void TForm1::Handlefereastra1Click(core::TComponent*) {
   ShowSelectedWindow(windows_, *ListaTask, {sys::SwShowNormal});
 }
-void TForm1::Hide2Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize}); }
-void TForm1::Hide3Click(gui::TComponent*) {
+void TForm1::Hide2Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize}); }
+void TForm1::Hide3Click(core::TComponent*) {
   ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize, sys::SwHide});
 }
 
-void TForm1::Tarmelon2Click(gui::TComponent*) { EndSelectedProcess(processes_, *ListaTask1); }
-void TForm1::ShowNormal1Click(gui::TComponent*) {
+void TForm1::Tarmelon2Click(core::TComponent*) { EndSelectedProcess(processes_, *ListaTask1); }
+void TForm1::ShowNormal1Click(core::TComponent*) {
   ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNormal});
 }
-void TForm1::Minimize1Click(gui::TComponent*) {
+void TForm1::Minimize1Click(core::TComponent*) {
   ShowSelectedWindow(windows_, *ListaTask1, {sys::SwMinimize});
 }
-void TForm1::Hide1Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwHide}); }
-void TForm1::Show1Click(gui::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNa}); }
-void TForm1::Showmin1Click(gui::TComponent*) {
+void TForm1::Hide1Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwHide}); }
+void TForm1::Show1Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNa}); }
+void TForm1::Showmin1Click(core::TComponent*) {
   ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowMinNoActive});
 }
 
-void TForm1::Button3Click(gui::TComponent*) {
+void TForm1::Button3Click(core::TComponent*) {
   sys::ReplaceWholeFile(files_, "Taskuri.txt", TreeText(*ListaTask));
 }
 
-void TForm1::Button2Click(gui::TComponent*) { AboutComp1->ShowAbout(); }
+void TForm1::Button2Click(core::TComponent*) { AboutComp1->ShowAbout(); }

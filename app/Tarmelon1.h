@@ -26,7 +26,7 @@ class TAboutComp;
 
 class TForm1 : public gui::TForm {
  public:
-  explicit TForm1(gui::TComponent* owner);
+  explicit TForm1(core::TComponent* owner);
 
   // Published fields, in declaration order; the controls are owned by the form.
   gui::TPopupMenu* PopupMenu1 = nullptr;
@@ -60,32 +60,32 @@ class TForm1 : public gui::TForm {
   gui::TButton* Button2 = nullptr;
 
   // Published methods, in declaration order.
-  void Tarmelon1Click(gui::TComponent* Sender);
-  void Button3Click(gui::TComponent* Sender);
-  void FormCloseQuery(gui::TComponent* Sender, bool& CanClose);
-  void Button4Click(gui::TComponent* Sender);
+  void Tarmelon1Click(core::TComponent* Sender);
+  void Button3Click(core::TComponent* Sender);
+  void FormCloseQuery(core::TComponent* Sender, bool& CanClose);
+  void Button4Click(core::TComponent* Sender);
   void StergeNodurile(gui::TTreeNode* Node);
   gui::TTreeNode* CautNod(gui::TTreeNode* Node, const std::string& Text);
-  void Handlefereastra1Click(gui::TComponent* Sender);
-  void Hide3Click(gui::TComponent* Sender);
-  void Hide2Click(gui::TComponent* Sender);
-  void ListaTaskClick(gui::TComponent* Sender);
-  void ListaTaskKeyDown(gui::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
-  void Button1Click(gui::TComponent* Sender);
-  void Tarmelon2Click(gui::TComponent* Sender);
-  void ShowNormal1Click(gui::TComponent* Sender);
-  void Hide1Click(gui::TComponent* Sender);
-  void ListaTask1Click(gui::TComponent* Sender);
-  void ListaTask1KeyDown(gui::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
-  void Minimize1Click(gui::TComponent* Sender);
-  void Show1Click(gui::TComponent* Sender);
-  void Showmin1Click(gui::TComponent* Sender);
-  void Button2Click(gui::TComponent* Sender);
-  void FormCanResize(gui::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  void Handlefereastra1Click(core::TComponent* Sender);
+  void Hide3Click(core::TComponent* Sender);
+  void Hide2Click(core::TComponent* Sender);
+  void ListaTaskClick(core::TComponent* Sender);
+  void ListaTaskKeyDown(core::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
+  void Button1Click(core::TComponent* Sender);
+  void Tarmelon2Click(core::TComponent* Sender);
+  void ShowNormal1Click(core::TComponent* Sender);
+  void Hide1Click(core::TComponent* Sender);
+  void ListaTask1Click(core::TComponent* Sender);
+  void ListaTask1KeyDown(core::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
+  void Minimize1Click(core::TComponent* Sender);
+  void Show1Click(core::TComponent* Sender);
+  void Showmin1Click(core::TComponent* Sender);
+  void Button2Click(core::TComponent* Sender);
+  void FormCanResize(core::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
   // The window moved to a monitor of another DPI.
-  void FormAfterMonitorDpiChanged(gui::TComponent* Sender, int OldDPI, int NewDPI);
+  void FormAfterMonitorDpiChanged(core::TComponent* Sender, int OldDPI, int NewDPI);
 
-  const gui::MethodTable& Methods() const override { return methods_; }
+  const core::MethodTable& Methods() const override { return methods_; }
 
   // Tests make record creation fail through their own factory.
   void SetRecordFactory(RecordFactory& factory) { records_ = &factory; }
@@ -123,7 +123,7 @@ class TForm1 : public gui::TForm {
   sys::IProcesses& processes_ = sys::Processes();
   sys::IWindowManager& windows_ = sys::WindowManager();
   sys::IFiles& files_ = sys::Files();
-  gui::MethodTable methods_;
+  core::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
 };

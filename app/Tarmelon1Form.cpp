@@ -7,12 +7,12 @@
 
 namespace {
 
-using gui::ComponentRef;
-using gui::Identifier;
-using gui::IdentifierSet;
-using gui::MethodName;
-using gui::StoredComponent;
-using gui::StoredProperty;
+using core::ComponentRef;
+using core::Identifier;
+using core::IdentifierSet;
+using core::MethodName;
+using core::StoredComponent;
+using core::StoredProperty;
 
 constexpr std::int32_t clWhite = 0xFFFFFF;
 constexpr std::int32_t clBlack = 0x000000;
@@ -74,7 +74,7 @@ StoredComponent Memo(const char* name, std::int32_t left, std::int32_t width, co
           name,
           With(With(Bounds(left, 314, width, 110), {{"AccessibleName", std::string(accessibleName)},
                                                     {"Anchors", IdentifierSet{{"akLeft", "akBottom"}}}}),
-               With(BlackFont, {{"Lines.Strings", gui::StringLines{"Descriere"}}, {"TabOrder", tab}})),
+               With(BlackFont, {{"Lines.Strings", core::StringLines{"Descriere"}}, {"TabOrder", tab}})),
           {}};
 }
 
@@ -87,7 +87,7 @@ StoredComponent MenuItem(const char* name, const char* caption, const char* onCl
 StoredComponent PictureList(const char* name, bool withNodePictures) {
   std::vector<StoredProperty> settings;
   if (withNodePictures)
-    settings.push_back({"Pictures", gui::StringLines{"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
+    settings.push_back({"Pictures", core::StringLines{"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
                                                      "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"}});
   return {"TImageList", name, std::move(settings), {}};
 }
@@ -168,7 +168,7 @@ StoredComponent MakeForm1() {
 
 }  // namespace
 
-const gui::StoredComponent& StoredForm1() {
+const core::StoredComponent& StoredForm1() {
   static const StoredComponent form = MakeForm1();
   return form;
 }

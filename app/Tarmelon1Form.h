@@ -3,4 +3,4 @@
 
 #include "core/StoredForm.h"
 
-const gui::StoredComponent& StoredForm1();
+const core::StoredComponent& StoredForm1();

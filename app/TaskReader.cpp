@@ -33,7 +33,7 @@ sys::FileTime Now(sys::IClock& clock) {
 }  // namespace
 
 sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
-  reinterpret_cast<gui::TStringList*>(list)->Add(sys::DecimalText(window));
+  reinterpret_cast<core::TStringList*>(list)->Add(sys::DecimalText(window));
   return 1;
 }
 

@@ -67,5 +67,5 @@ class TaskReader {
   sys::ThreadEntry entry_{};
   bool started_ = false;
   bool walked_ = false;
-  gui::TStringList threadWindows_;  // of the thread being read, as handle texts
+  core::TStringList threadWindows_;  // of the thread being read, as handle texts
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace gui {
+namespace core {
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->InsertComponent(this);
@@ -81,4 +81,4 @@ void TComponent::RemoveComponent(TComponent* component) {
   components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
 }
 
-}  // namespace gui
+}  // namespace core

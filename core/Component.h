@@ -8,7 +8,7 @@
 
 #include "core/Properties.h"
 
-namespace gui {
+namespace core {
 
 class TComponent {
  public:
@@ -69,4 +69,4 @@ class TComponent {
   std::vector<TComponent*> linked_;      // told of this one's destruction
 };
 
-}  // namespace gui
+}  // namespace core

@@ -6,7 +6,7 @@
 
 #include "system/WholeFile.h"
 
-namespace gui {
+namespace core {
 
 void TMemoryStream::SetSize(std::int64_t size) {
   bytes_.resize(static_cast<size_t>(std::max<std::int64_t>(size, 0)));
@@ -45,4 +45,4 @@ void TMemoryStream::SaveToFile(const std::string& fileName) const {
   sys::ReplaceWholeFile(*files_, fileName, std::string(bytes_.begin(), bytes_.end()));
 }
 
-}  // namespace gui
+}  // namespace core

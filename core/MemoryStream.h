@@ -7,7 +7,7 @@
 
 #include "system/Files.h"
 
-namespace gui {
+namespace core {
 
 class TMemoryStream {
  public:
@@ -39,4 +39,4 @@ class TMemoryStream {
   std::int64_t position_ = 0;
 };
 
-}  // namespace gui
+}  // namespace core

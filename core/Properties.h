@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace gui {
+namespace core {
 
 class TComponent;
 
@@ -123,4 +123,4 @@ class PropertyTable {
   std::vector<PropertyInfo> declared_;
 };
 
-}  // namespace gui
+}  // namespace core

@@ -1,7 +1,7 @@
 // Names of enumeration values in stored settings.
 #include "core/PropertyKinds.h"
 
-namespace gui {
+namespace core {
 
 int IndexOfName(const std::vector<std::string>& names, const std::string& name, const std::string& property) {
   for (size_t i = 0; i < names.size(); ++i)
@@ -9,4 +9,4 @@ int IndexOfName(const std::vector<std::string>& names, const std::string& name, 
   throw EStoredFormError("Invalid property value for " + property);
 }
 
-}  // namespace gui
+}  // namespace core

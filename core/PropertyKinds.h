@@ -14,7 +14,7 @@
 #include "core/Component.h"
 #include "core/Properties.h"
 
-namespace gui {
+namespace core {
 
 template <class Class, class Value, class Get, class Set>
 PropertyInfo ValueProperty(std::string name, Get get, Set set,
@@ -101,4 +101,4 @@ PropertyInfo ReferenceProperty(std::string name, Get get, Set set) {
   return info;
 }
 
-}  // namespace gui
+}  // namespace core

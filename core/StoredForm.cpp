@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-namespace gui {
+namespace core {
 namespace {
 
 std::map<std::string, ComponentFactory>& Registry() {
@@ -100,4 +100,4 @@ void RegisterComponentClass(const std::string& className, ComponentFactory facto
 
 void ReadComponent(TComponent& root, const StoredComponent& stored) { FormReader(root).Read(stored); }
 
-}  // namespace gui
+}  // namespace core

@@ -9,7 +9,7 @@
 
 #include "core/Component.h"
 
-namespace gui {
+namespace core {
 
 struct StoredProperty {
   std::string name;
@@ -44,4 +44,4 @@ Component& FindOwned(const TComponent& owner, const std::string& name) {
   throw EStoredFormError("Component " + name + " not found");
 }
 
-}  // namespace gui
+}  // namespace core

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace gui {
+namespace core {
 
 class TStringList {
  public:
@@ -77,4 +77,4 @@ class TStringList {
   std::size_t indexed_ = 0;  // distinct texts in the table
 };
 
-}  // namespace gui
+}  // namespace core

@@ -24,7 +24,7 @@ std::string ErrorBoxText(const std::string& message) {
   return message;
 }
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : core::TComponent(nullptr) {}
 
 TApplication::~TApplication() { Shutdown(); }
 
@@ -82,9 +82,9 @@ void TApplication::ShowMessageBox(const std::string& text, const std::string& ca
   Peer().ShowMessageBox(text, caption, icon);
 }
 
-void TApplication::Notification(TComponent* other) {
+void TApplication::Notification(core::TComponent* other) {
   if (other == mainForm_) mainForm_ = nullptr;
-  TComponent::Notification(other);
+  core::TComponent::Notification(other);
 }
 
 void DispatchGuarded(const std::function<void()>& event) {

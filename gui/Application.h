@@ -12,7 +12,7 @@
 
 namespace gui {
 
-class TApplication : public TComponent {
+class TApplication : public core::TComponent {
  public:
   TApplication();
   ~TApplication() override;
@@ -54,7 +54,7 @@ class TApplication : public TComponent {
   void Shutdown();
 
  protected:
-  void Notification(TComponent* other) override;
+  void Notification(core::TComponent* other) override;
 
  private:
   std::unique_ptr<IApplicationPeer> peer_;

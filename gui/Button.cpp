@@ -5,12 +5,12 @@
 
 namespace gui {
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) { StoreBounds({0, 0, 75, 25}); }
+TButton::TButton(core::TComponent* owner) : TWinControl(owner) { StoreBounds({0, 0, 75, 25}); }
 
 std::unique_ptr<IControlPeer> TButton::CreatePeer(Backend& backend, IWindowPeer& parent) {
   return backend.CreateButton(parent, *this);
 }
 
-const PropertyTable& TButton::Properties() const { return TWinControl::Properties(); }
+const core::PropertyTable& TButton::Properties() const { return TWinControl::Properties(); }
 
 }  // namespace gui

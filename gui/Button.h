@@ -7,8 +7,8 @@ namespace gui {
 
 class TButton : public TWinControl {
  public:
-  explicit TButton(TComponent* owner);
-  const PropertyTable& Properties() const override;
+  explicit TButton(core::TComponent* owner);
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

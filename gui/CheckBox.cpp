@@ -6,7 +6,7 @@
 
 namespace gui {
 
-TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+TCheckBox::TCheckBox(core::TComponent* owner) : TWinControl(owner) {
   StoreBounds({0, 0, 97, 17});
   SetParentColor(true);
 }
@@ -32,12 +32,12 @@ void TCheckBox::PeerClosing() {
   TWinControl::PeerClosing();
 }
 
-const PropertyTable& TCheckBox::Properties() const {
+const core::PropertyTable& TCheckBox::Properties() const {
   using C = TCheckBox;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ValueProperty<C, bool>("Checked", &C::Checked, &C::SetChecked, false));
+          .Add(core::ValueProperty<C, bool>("Checked", &C::Checked, &C::SetChecked, false));
   return table;
 }
 

@@ -8,10 +8,10 @@ namespace gui {
 
 class TCheckBox : public TWinControl {
  public:
-  explicit TCheckBox(TComponent* owner);
+  explicit TCheckBox(core::TComponent* owner);
   bool Checked() const;
   void SetChecked(bool checked);
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

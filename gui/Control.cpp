@@ -31,7 +31,7 @@ const std::vector<std::string> FontStyleNames = {"fsBold", "fsItalic", "fsUnderl
 
 }  // namespace
 
-TControl::TControl(TComponent* owner) : TComponent(owner) {
+TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {
   font_.SetOnChange([this] { FontChanged(); });
 }
 
@@ -54,7 +54,7 @@ void TControl::SetParent(TWinControl* parent) {
   CreatePeerInParent();
 }
 
-void TControl::SetParentComponent(TComponent* parent) {
+void TControl::SetParentComponent(core::TComponent* parent) {
   if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
 }
 
@@ -152,9 +152,9 @@ void TControl::SetPopupMenu(TPopupMenu* menu) {
   if (popupMenu_) FreeNotification(popupMenu_);
 }
 
-void TControl::Notification(TComponent* other) {
+void TControl::Notification(core::TComponent* other) {
   if (other == popupMenu_) popupMenu_ = nullptr;
-  TComponent::Notification(other);
+  core::TComponent::Notification(other);
 }
 
 void TControl::Click() {
@@ -192,26 +192,26 @@ void TControl::InitializePeer() {
   peer_->SetVisible(visible_);
 }
 
-const PropertyTable& TControl::Properties() const {
+const core::PropertyTable& TControl::Properties() const {
   using C = TControl;
-  static const PropertyTable table =
-      PropertyTable()
-          .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, std::int32_t>("Left", &C::Left, &C::SetLeft))
-          .Add(ValueProperty<C, std::int32_t>("Top", &C::Top, &C::SetTop))
-          .Add(ValueProperty<C, std::int32_t>("Width", &C::Width, &C::SetWidth))
-          .Add(ValueProperty<C, std::int32_t>("Height", &C::Height, &C::SetHeight))
+  static const core::PropertyTable table =
+      core::PropertyTable()
+          .Inherit(core::TComponent::Properties())
+          .Add(core::ValueProperty<C, std::int32_t>("Left", &C::Left, &C::SetLeft))
+          .Add(core::ValueProperty<C, std::int32_t>("Top", &C::Top, &C::SetTop))
+          .Add(core::ValueProperty<C, std::int32_t>("Width", &C::Width, &C::SetWidth))
+          .Add(core::ValueProperty<C, std::int32_t>("Height", &C::Height, &C::SetHeight))
           .Add(SetProperty<C, TAnchorKind>("Anchors", &C::Anchors, &C::SetAnchors, AnchorNames,
                                            TAnchors{akLeft, akTop}))
-          .Add(StoredOnlyProperty("BiDiMode"))
-          .Add(ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
+          .Add(core::StoredOnlyProperty("BiDiMode"))
+          .Add(core::ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
           .Add(ColorProperty<C>("Color", &C::Color, &C::SetColor))
-          .Add(ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
+          .Add(core::ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
           .Add([] {
-            PropertyInfo info = ValueProperty<C, std::int32_t>(
+            core::PropertyInfo info = core::ValueProperty<C, std::int32_t>(
                 "Font.Charset", [](const C& c) { return c.Font().Charset(); },
                 [](C& c, std::int32_t v) { c.Font().SetCharset(v); });
-            info.write = [](TComponent& c, const StoredValue& v, const ReadContext&) {
+            info.write = [](core::TComponent& c, const core::StoredValue& v, const core::ReadContext&) {
               static_cast<C&>(c).Font().SetCharset(CharsetFromStored(v, "Font.Charset"));
             };
             return info;
@@ -219,23 +219,23 @@ const PropertyTable& TControl::Properties() const {
           .Add(ColorProperty<C>(
               "Font.Color", [](const C& c) { return c.Font().Color(); },
               [](C& c, TColor v) { c.Font().SetColor(v); }))
-          .Add(ValueProperty<C, std::int32_t>(
+          .Add(core::ValueProperty<C, std::int32_t>(
               "Font.Height", [](const C& c) { return c.Font().Height(); },
               [](C& c, std::int32_t v) { c.Font().SetHeight(v); }))
-          .Add(ValueProperty<C, std::string>(
+          .Add(core::ValueProperty<C, std::string>(
               "Font.Name", [](const C& c) { return c.Font().Name(); },
               [](C& c, std::string v) { c.Font().SetName(std::move(v)); }))
           .Add(SetProperty<C, TFontStyle>(
               "Font.Style", [](const C& c) { return c.Font().Style(); },
               [](C& c, TFontStyles v) { c.Font().SetStyle(v); }, FontStyleNames))
-          .Add(StoredOnlyProperty("ParentBiDiMode"))
-          .Add(ValueProperty<C, bool>("ParentColor", &C::ParentColor, &C::SetParentColor))
-          .Add(ValueProperty<C, bool>("ParentFont", &C::ParentFont, &C::SetParentFont, true))
-          .Add(StoredOnlyProperty("ParentShowHint"))
-          .Add(ReferenceProperty<C, TPopupMenu>("PopupMenu", &C::PopupMenu, &C::SetPopupMenu))
-          .Add(StoredOnlyProperty("ShowHint"))
-          .Add(ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, true))
-          .Add(EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
+          .Add(core::StoredOnlyProperty("ParentBiDiMode"))
+          .Add(core::ValueProperty<C, bool>("ParentColor", &C::ParentColor, &C::SetParentColor))
+          .Add(core::ValueProperty<C, bool>("ParentFont", &C::ParentFont, &C::SetParentFont, true))
+          .Add(core::StoredOnlyProperty("ParentShowHint"))
+          .Add(core::ReferenceProperty<C, TPopupMenu>("PopupMenu", &C::PopupMenu, &C::SetPopupMenu))
+          .Add(core::StoredOnlyProperty("ShowHint"))
+          .Add(core::ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, true))
+          .Add(core::EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
   return table;
 }
 

@@ -18,14 +18,14 @@ class Backend;
 class TWinControl;
 class TPopupMenu;
 
-class TControl : public TComponent, protected ControlEvents {
+class TControl : public core::TComponent, protected ControlEvents {
  public:
-  explicit TControl(TComponent* owner);
+  explicit TControl(core::TComponent* owner);
   ~TControl() override;
 
   TWinControl* Parent() const { return parent_; }
   virtual void SetParent(TWinControl* parent);
-  void SetParentComponent(TComponent* parent) override;
+  void SetParentComponent(core::TComponent* parent) override;
 
   int Left() const { return bounds_.Left; }
   int Top() const { return bounds_.Top; }
@@ -68,7 +68,7 @@ class TControl : public TComponent, protected ControlEvents {
   const TNotifyEvent& OnClick() const { return onClick_; }
   void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
   // The native peer while the control has one; backends and tests reach it here.
   IControlPeer* Peer() const { return peer_.get(); }
@@ -89,7 +89,7 @@ class TControl : public TComponent, protected ControlEvents {
   virtual void Click();
   void PeerClick() override { Click(); }
   void PeerContextPopup(int screenX, int screenY) override;
-  void Notification(TComponent* other) override;
+  void Notification(core::TComponent* other) override;
 
   // Stores and pushes bounds without moving the anchor origin; for layouts.
   void ApplyBounds(const TBounds& bounds);

@@ -28,29 +28,29 @@ Value ByName(const std::vector<std::pair<std::string, Value>>& names, const std:
              const std::string& property) {
   for (const auto& [known, value] : names)
     if (known == name) return value;
-  throw EStoredFormError("Invalid property value for " + property);
+  throw core::EStoredFormError("Invalid property value for " + property);
 }
 
 template <class Value>
-Value NumberOrName(const StoredValue& stored, const std::vector<std::pair<std::string, Value>>& names,
+Value NumberOrName(const core::StoredValue& stored, const std::vector<std::pair<std::string, Value>>& names,
                    const std::string& property) {
   if (const auto* number = std::get_if<std::int32_t>(&stored)) return static_cast<Value>(*number);
-  return ByName(names, StoredAs<Identifier>(stored, property).name, property);
+  return ByName(names, core::StoredAs<core::Identifier>(stored, property).name, property);
 }
 
 }  // namespace
 
-TColor ColorFromStored(const StoredValue& stored, const std::string& property) {
+TColor ColorFromStored(const core::StoredValue& stored, const std::string& property) {
   return NumberOrName(stored, ColorNames(), property);
 }
 
-StoredValue StoredColor(TColor color) {
+core::StoredValue StoredColor(TColor color) {
   for (const auto& [name, value] : ColorNames())
-    if (value == color) return Identifier{name};
+    if (value == color) return core::Identifier{name};
   return color;
 }
 
-int CharsetFromStored(const StoredValue& stored, const std::string& property) {
+int CharsetFromStored(const core::StoredValue& stored, const std::string& property) {
   return NumberOrName(stored, CharsetNames(), property);
 }
 

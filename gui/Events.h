@@ -6,17 +6,19 @@
 
 #include "gui/Types.h"
 
+namespace core {
+class TComponent;
+}
+
 namespace gui {
 
-class TComponent;
-
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
-using TKeyEvent = std::function<void(TComponent* Sender, std::uint16_t& Key, TShiftState Shift)>;
+using TNotifyEvent = std::function<void(core::TComponent* Sender)>;
+using TKeyEvent = std::function<void(core::TComponent* Sender, std::uint16_t& Key, TShiftState Shift)>;
 using TCanResizeEvent =
-    std::function<void(TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
-using TCloseQueryEvent = std::function<void(TComponent* Sender, bool& CanClose)>;
-using TMonitorDpiChangedEvent = std::function<void(TComponent* Sender, int OldDPI, int NewDPI)>;
+    std::function<void(core::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+using TCloseQueryEvent = std::function<void(core::TComponent* Sender, bool& CanClose)>;
+using TMonitorDpiChangedEvent = std::function<void(core::TComponent* Sender, int OldDPI, int NewDPI)>;
 using TMouseEvent =
-    std::function<void(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+    std::function<void(core::TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
 }  // namespace gui

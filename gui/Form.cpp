@@ -81,7 +81,7 @@ TBounds FitIntoWorkArea(const TBounds& window, const TBounds& workArea) {
           FitStart(window.Top, height, workArea.Top, workArea.Height), window.Width, height};
 }
 
-TForm::TForm(TComponent* owner) : TWinControl(owner) {
+TForm::TForm(core::TComponent* owner) : TWinControl(owner) {
   StoreVisible(false);
   StoreBounds(DefaultFormBounds);
   SetParentFont(false);
@@ -294,28 +294,28 @@ int TForm::ShowModal() {
   return modalResult_;
 }
 
-const PropertyTable& TForm::Properties() const {
+const core::PropertyTable& TForm::Properties() const {
   using C = TForm;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Replace(ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, false))
+          .Replace(core::ValueProperty<C, bool>("Visible", &C::Visible, &C::SetVisible, false))
           .Add(SetProperty<C, TBorderIcon>("BorderIcons", &C::BorderIcons, &C::SetBorderIcons,
                                            BorderIconNames,
                                            TBorderIcons{biSystemMenu, biMinimize, biMaximize}))
-          .Add(EnumProperty<C, TFormBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
+          .Add(core::EnumProperty<C, TFormBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
                                                  BorderStyleNames, bsSizeable))
-          .Add(ValueProperty<C, std::int32_t>("ClientHeight", &C::ClientHeight, &C::SetClientHeight))
-          .Add(ValueProperty<C, std::int32_t>("ClientWidth", &C::ClientWidth, &C::SetClientWidth))
-          .Add(ValueProperty<C, std::string>("Icon", &C::Icon, &C::SetIcon, std::string()))
-          .Add(StoredOnlyProperty("OldCreateOrder"))
-          .Add(EnumProperty<C, TPosition>("Position", &C::Position, &C::SetPosition, PositionNames,
+          .Add(core::ValueProperty<C, std::int32_t>("ClientHeight", &C::ClientHeight, &C::SetClientHeight))
+          .Add(core::ValueProperty<C, std::int32_t>("ClientWidth", &C::ClientWidth, &C::SetClientWidth))
+          .Add(core::ValueProperty<C, std::string>("Icon", &C::Icon, &C::SetIcon, std::string()))
+          .Add(core::StoredOnlyProperty("OldCreateOrder"))
+          .Add(core::EnumProperty<C, TPosition>("Position", &C::Position, &C::SetPosition, PositionNames,
                                           poDesigned))
-          .Add(ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch, 96))
-          .Add(StoredOnlyProperty("TextHeight"))
-          .Add(EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
-          .Add(EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery))
-          .Add(EventProperty<C, TMonitorDpiChangedEvent>("OnAfterMonitorDpiChanged",
+          .Add(core::ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch, 96))
+          .Add(core::StoredOnlyProperty("TextHeight"))
+          .Add(core::EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
+          .Add(core::EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery))
+          .Add(core::EventProperty<C, TMonitorDpiChangedEvent>("OnAfterMonitorDpiChanged",
                                                          &C::SetOnAfterMonitorDpiChanged));
   return table;
 }

@@ -17,7 +17,7 @@ constexpr int mrCancel = 2;
 
 class TForm : public TWinControl, protected FormEvents {
  public:
-  explicit TForm(TComponent* owner);
+  explicit TForm(core::TComponent* owner);
   ~TForm() override;
 
   // Outer bounds on the screen.
@@ -75,7 +75,7 @@ class TForm : public TWinControl, protected FormEvents {
   sys::Hwnd Handle() const;
   IWindowPeer* ContainerPeer() const override;
   void Loaded() override;
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

@@ -10,8 +10,8 @@
 
 namespace gui {
 
-TImageList::TImageList(TComponent* owner)
-    : TComponent(owner), peer_(ActiveBackend().CreateImageList(Width(), Height())) {}
+TImageList::TImageList(core::TComponent* owner)
+    : core::TComponent(owner), peer_(ActiveBackend().CreateImageList(Width(), Height())) {}
 
 TImageList::~TImageList() {
   // The trees that show these pictures let go of the native list before it goes.
@@ -57,17 +57,17 @@ void TImageList::LoadPictures(const std::vector<std::string>& resourceNames) {
   for (const std::string& name : resourceNames) {
     TIcon picture;
     picture.SetHandle(backend.LoadIconResource(name, Width(), Height()));
-    if (picture.Empty()) throw EStoredFormError("Icon resource " + name + " not found");
+    if (picture.Empty()) throw core::EStoredFormError("Icon resource " + name + " not found");
     peer_->AddIcon(picture.Handle());
   }
 }
 
-const PropertyTable& TImageList::Properties() const {
+const core::PropertyTable& TImageList::Properties() const {
   using C = TImageList;
-  static const PropertyTable table =
-      PropertyTable()
-          .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, StringLines>("Pictures", &C::Pictures, &C::SetPictures, StringLines()));
+  static const core::PropertyTable table =
+      core::PropertyTable()
+          .Inherit(core::TComponent::Properties())
+          .Add(core::ValueProperty<C, core::StringLines>("Pictures", &C::Pictures, &C::SetPictures, core::StringLines()));
   return table;
 }
 

@@ -21,9 +21,9 @@ class IImageListUser {
   ~IImageListUser() = default;
 };
 
-class TImageList : public TComponent {
+class TImageList : public core::TComponent {
  public:
-  explicit TImageList(TComponent* owner);
+  explicit TImageList(core::TComponent* owner);
   ~TImageList() override;
 
   int Width() const { return side_; }
@@ -48,7 +48,7 @@ class TImageList : public TComponent {
   void SetPictures(std::vector<std::string> resourceNames);
 
   IImageListPeer& Peer() const { return *peer_; }
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  private:
   void LoadPictures(const std::vector<std::string>& resourceNames);

@@ -6,7 +6,7 @@
 
 namespace gui {
 
-TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+TLabel::TLabel(core::TComponent* owner) : TGraphicControl(owner) {
   StoreBounds({0, 0, 65, 17});
   SetParentColor(true);
 }
@@ -53,13 +53,13 @@ void TLabel::InitializePeer() {
   LabelPeer()->SetTransparent(transparent_);
 }
 
-const PropertyTable& TLabel::Properties() const {
+const core::PropertyTable& TLabel::Properties() const {
   using C = TLabel;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TGraphicControl::Properties())
-          .Add(ValueProperty<C, bool>("AutoSize", &C::AutoSize, &C::SetAutoSize, true))
-          .Add(ValueProperty<C, bool>("Transparent", &C::Transparent, &C::SetTransparent, false));
+          .Add(core::ValueProperty<C, bool>("AutoSize", &C::AutoSize, &C::SetAutoSize, true))
+          .Add(core::ValueProperty<C, bool>("Transparent", &C::Transparent, &C::SetTransparent, false));
   return table;
 }
 

@@ -10,14 +10,14 @@ namespace gui {
 
 class TLabel : public TGraphicControl {
  public:
-  explicit TLabel(TComponent* owner);
+  explicit TLabel(core::TComponent* owner);
   void SetCaption(std::string caption) override;
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
   void Loaded() override;
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

@@ -54,7 +54,7 @@ std::vector<std::string> TMemoLines::Strings() const { return SplitLines(memo_.T
 
 void TMemoLines::SetStrings(const std::vector<std::string>& lines) { memo_.SetText(JoinLines(lines)); }
 
-TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
+TMemo::TMemo(core::TComponent* owner) : TWinControl(owner) {
   StoreBounds({0, 0, 185, 89});
   SetColor(clWindow);
 }
@@ -92,16 +92,16 @@ void TMemo::PeerClosing() {
   TWinControl::PeerClosing();
 }
 
-const PropertyTable& TMemo::Properties() const {
+const core::PropertyTable& TMemo::Properties() const {
   using C = TMemo;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ValueProperty<C, StringLines>(
+          .Add(core::ValueProperty<C, core::StringLines>(
               "Lines.Strings", [](const C& c) { return c.Lines().Strings(); },
-              [](C& c, StringLines v) { c.Lines().SetStrings(v); }))
-          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
-          .Add(ValueProperty<C, bool>("WantTabs", &C::WantTabs, &C::SetWantTabs, false));
+              [](C& c, core::StringLines v) { c.Lines().SetStrings(v); }))
+          .Add(core::ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
+          .Add(core::ValueProperty<C, bool>("WantTabs", &C::WantTabs, &C::SetWantTabs, false));
   return table;
 }
 

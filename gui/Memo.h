@@ -31,7 +31,7 @@ class TMemoLines {
 
 class TMemo : public TWinControl {
  public:
-  explicit TMemo(TComponent* owner);
+  explicit TMemo(core::TComponent* owner);
   TMemoLines& Lines() { return lines_; }
   const TMemoLines& Lines() const { return lines_; }
   // The control's text as it stands.
@@ -42,7 +42,7 @@ class TMemo : public TWinControl {
   // Off by default: Tab and Shift+Tab leave the memo for the next or previous control.
   bool WantTabs() const { return wantTabs_; }
   void SetWantTabs(bool wantTabs);
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

@@ -5,12 +5,12 @@
 
 namespace gui {
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner) { StoreBounds({0, 0, 185, 41}); }
+TPanel::TPanel(core::TComponent* owner) : TWinControl(owner) { StoreBounds({0, 0, 185, 41}); }
 
 std::unique_ptr<IControlPeer> TPanel::CreatePeer(Backend& backend, IWindowPeer& parent) {
   return backend.CreatePanel(parent, *this);
 }
 
-const PropertyTable& TPanel::Properties() const { return TWinControl::Properties(); }
+const core::PropertyTable& TPanel::Properties() const { return TWinControl::Properties(); }
 
 }  // namespace gui

@@ -7,9 +7,9 @@ namespace gui {
 
 class TPanel : public TWinControl {
  public:
-  explicit TPanel(TComponent* owner);
+  explicit TPanel(core::TComponent* owner);
   IWindowPeer* ContainerPeer() const override { return static_cast<IWindowPeer*>(Peer()); }
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

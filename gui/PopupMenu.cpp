@@ -9,7 +9,7 @@
 
 namespace gui {
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
+TMenuItem::TMenuItem(core::TComponent* owner) : core::TComponent(owner) {}
 
 TMenuItem::~TMenuItem() {
   if (menu_) menu_->Remove(this);
@@ -19,22 +19,22 @@ void TMenuItem::Click() {
   if (onClick_) onClick_(this);
 }
 
-void TMenuItem::SetParentComponent(TComponent* parent) {
+void TMenuItem::SetParentComponent(core::TComponent* parent) {
   if (auto* menu = dynamic_cast<TPopupMenu*>(parent)) menu->Add(this);
 }
 
-const PropertyTable& TMenuItem::Properties() const {
+const core::PropertyTable& TMenuItem::Properties() const {
   using C = TMenuItem;
-  static const PropertyTable table =
-      PropertyTable()
-          .Inherit(TComponent::Properties())
-          .Add(ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
-          .Add(ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
-          .Add(EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
+  static const core::PropertyTable table =
+      core::PropertyTable()
+          .Inherit(core::TComponent::Properties())
+          .Add(core::ValueProperty<C, std::string>("Caption", &C::Caption, &C::SetCaption, std::string()))
+          .Add(core::ValueProperty<C, bool>("Enabled", &C::Enabled, &C::SetEnabled, true))
+          .Add(core::EventProperty<C, TNotifyEvent>("OnClick", &C::SetOnClick));
   return table;
 }
 
-TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) {}
+TPopupMenu::TPopupMenu(core::TComponent* owner) : core::TComponent(owner) {}
 
 TPopupMenu::~TPopupMenu() {
   for (TMenuItem* item : items_) item->menu_ = nullptr;

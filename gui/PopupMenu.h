@@ -12,9 +12,9 @@ namespace gui {
 
 class TPopupMenu;
 
-class TMenuItem : public TComponent {
+class TMenuItem : public core::TComponent {
  public:
-  explicit TMenuItem(TComponent* owner);
+  explicit TMenuItem(core::TComponent* owner);
   ~TMenuItem() override;
 
   const std::string& Caption() const { return caption_; }
@@ -28,8 +28,8 @@ class TMenuItem : public TComponent {
   void Click();
 
   TPopupMenu* Menu() const { return menu_; }
-  void SetParentComponent(TComponent* parent) override;
-  const PropertyTable& Properties() const override;
+  void SetParentComponent(core::TComponent* parent) override;
+  const core::PropertyTable& Properties() const override;
 
  private:
   friend class TPopupMenu;
@@ -39,9 +39,9 @@ class TMenuItem : public TComponent {
   TNotifyEvent onClick_;
 };
 
-class TPopupMenu : public TComponent {
+class TPopupMenu : public core::TComponent {
  public:
-  explicit TPopupMenu(TComponent* owner);
+  explicit TPopupMenu(core::TComponent* owner);
   ~TPopupMenu() override;
 
   int Count() const { return static_cast<int>(items_.size()); }

@@ -39,7 +39,7 @@ void TPen::SetWidth(int width) {
   shape_.PushLook();
 }
 
-TShape::TShape(TComponent* owner) : TGraphicControl(owner) { StoreBounds({0, 0, 65, 65}); }
+TShape::TShape(core::TComponent* owner) : TGraphicControl(owner) { StoreBounds({0, 0, 65, 65}); }
 
 void TShape::SetShape(TShapeType shape) {
   shape_ = shape;
@@ -62,27 +62,27 @@ void TShape::InitializePeer() {
   PushLook();
 }
 
-const PropertyTable& TShape::Properties() const {
+const core::PropertyTable& TShape::Properties() const {
   using C = TShape;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TGraphicControl::Properties())
           .Add(ColorProperty<C>(
               "Brush.Color", [](const C& c) { return c.Brush().Color(); },
               [](C& c, TColor v) { c.Brush().SetColor(v); }, clWhite))
-          .Add(EnumProperty<C, TBrushStyle>(
+          .Add(core::EnumProperty<C, TBrushStyle>(
               "Brush.Style", [](const C& c) { return c.Brush().Style(); },
               [](C& c, TBrushStyle v) { c.Brush().SetStyle(v); }, BrushStyleNames, bsSolid))
           .Add(ColorProperty<C>(
               "Pen.Color", [](const C& c) { return c.Pen().Color(); },
               [](C& c, TColor v) { c.Pen().SetColor(v); }, clBlack))
-          .Add(EnumProperty<C, TPenStyle>(
+          .Add(core::EnumProperty<C, TPenStyle>(
               "Pen.Style", [](const C& c) { return c.Pen().Style(); },
               [](C& c, TPenStyle v) { c.Pen().SetStyle(v); }, PenStyleNames, psSolid))
-          .Add(ValueProperty<C, std::int32_t>(
+          .Add(core::ValueProperty<C, std::int32_t>(
               "Pen.Width", [](const C& c) { return c.Pen().Width(); },
               [](C& c, std::int32_t v) { c.Pen().SetWidth(v); }, 1))
-          .Add(EnumProperty<C, TShapeType>("Shape", &C::Shape, &C::SetShape, ShapeNames, stRectangle));
+          .Add(core::EnumProperty<C, TShapeType>("Shape", &C::Shape, &C::SetShape, ShapeNames, stRectangle));
   return table;
 }
 

@@ -41,14 +41,14 @@ class TPen {
 
 class TShape : public TGraphicControl {
  public:
-  explicit TShape(TComponent* owner);
+  explicit TShape(core::TComponent* owner);
   TShapeType Shape() const { return shape_; }
   void SetShape(TShapeType shape);
   TBrush& Brush() { return brush_; }
   const TBrush& Brush() const { return brush_; }
   TPen& Pen() { return pen_; }
   const TPen& Pen() const { return pen_; }
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) override;

@@ -15,16 +15,16 @@
 namespace gui {
 
 void RegisterStandardClasses() {
-  RegisterComponentClass<TButton>("TButton");
-  RegisterComponentClass<TCheckBox>("TCheckBox");
-  RegisterComponentClass<TMemo>("TMemo");
-  RegisterComponentClass<TTreeView>("TTreeView");
-  RegisterComponentClass<TPopupMenu>("TPopupMenu");
-  RegisterComponentClass<TMenuItem>("TMenuItem");
-  RegisterComponentClass<TImageList>("TImageList");
-  RegisterComponentClass<TPanel>("TPanel");
-  RegisterComponentClass<TShape>("TShape");
-  RegisterComponentClass<TLabel>("TLabel");
+  core::RegisterComponentClass<TButton>("TButton");
+  core::RegisterComponentClass<TCheckBox>("TCheckBox");
+  core::RegisterComponentClass<TMemo>("TMemo");
+  core::RegisterComponentClass<TTreeView>("TTreeView");
+  core::RegisterComponentClass<TPopupMenu>("TPopupMenu");
+  core::RegisterComponentClass<TMenuItem>("TMenuItem");
+  core::RegisterComponentClass<TImageList>("TImageList");
+  core::RegisterComponentClass<TPanel>("TPanel");
+  core::RegisterComponentClass<TShape>("TShape");
+  core::RegisterComponentClass<TLabel>("TLabel");
 }
 
 }  // namespace gui

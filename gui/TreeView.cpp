@@ -16,7 +16,7 @@ bool IsWithin(const TTreeNode* node, const TTreeNode& top) {
 
 }  // namespace
 
-TTreeView::TTreeView(TComponent* owner) : TWinControl(owner) {
+TTreeView::TTreeView(core::TComponent* owner) : TWinControl(owner) {
   StoreBounds({0, 0, 121, 97});
   SetColor(clWindow);
 }
@@ -63,7 +63,7 @@ void TTreeView::PushImages() {
   if (TreePeer()) TreePeer()->SetImages(images_ ? &images_->Peer() : nullptr);
 }
 
-void TTreeView::Notification(TComponent* other) {
+void TTreeView::Notification(core::TComponent* other) {
   if (other == images_) {
     images_ = nullptr;
     PushImages();
@@ -106,15 +106,15 @@ void TTreeView::PeerKeyDown(std::uint16_t& key, TShiftState shift) {
   if (onKeyDown_) onKeyDown_(this, key, shift);
 }
 
-const PropertyTable& TTreeView::Properties() const {
+const core::PropertyTable& TTreeView::Properties() const {
   using C = TTreeView;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TWinControl::Properties())
-          .Add(ReferenceProperty<C, TImageList>("Images", &C::Images, &C::SetImages))
-          .Add(ValueProperty<C, std::int32_t>("Indent", &C::Indent, &C::SetIndent, 19))
-          .Add(ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
-          .Add(EventProperty<C, TKeyEvent>("OnKeyDown", &C::SetOnKeyDown));
+          .Add(core::ReferenceProperty<C, TImageList>("Images", &C::Images, &C::SetImages))
+          .Add(core::ValueProperty<C, std::int32_t>("Indent", &C::Indent, &C::SetIndent, 19))
+          .Add(core::ValueProperty<C, bool>("ReadOnly", &C::ReadOnly, &C::SetReadOnly, false))
+          .Add(core::EventProperty<C, TKeyEvent>("OnKeyDown", &C::SetOnKeyDown));
   return table;
 }
 

@@ -14,7 +14,7 @@ namespace gui {
 
 class TTreeView : public TWinControl, protected TreeViewEvents, private IImageListUser {
  public:
-  explicit TTreeView(TComponent* owner);
+  explicit TTreeView(core::TComponent* owner);
   ~TTreeView() override;
 
   TTreeNodes& Items() { return items_; }
@@ -33,7 +33,7 @@ class TTreeView : public TWinControl, protected TreeViewEvents, private IImageLi
   const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
   void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
 
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
   ITreeViewPeer* TreePeer() const { return static_cast<ITreeViewPeer*>(Peer()); }
 
  protected:
@@ -41,7 +41,7 @@ class TTreeView : public TWinControl, protected TreeViewEvents, private IImageLi
   void InitializePeer() override;
   void PeerClosing() override;
   void PeerKeyDown(std::uint16_t& key, TShiftState shift) override;
-  void Notification(TComponent* other) override;
+  void Notification(core::TComponent* other) override;
   void PeerReadsItems() override;
 
  private:

@@ -7,7 +7,7 @@
 
 namespace gui {
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(core::TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   // The children may be owned elsewhere and outlive this control; they leave it now,
@@ -95,15 +95,15 @@ void TWinControl::ColorChanged() {
     if (child->ParentColor()) child->InheritFromParent();
 }
 
-const PropertyTable& TWinControl::Properties() const {
+const core::PropertyTable& TWinControl::Properties() const {
   using C = TWinControl;
-  static const PropertyTable table =
-      PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TControl::Properties())
-          .Add(ValueProperty<C, std::string>("AccessibleName", &C::AccessibleName, &C::SetAccessibleName,
+          .Add(core::ValueProperty<C, std::string>("AccessibleName", &C::AccessibleName, &C::SetAccessibleName,
                                              std::string()))
-          .Add(ValueProperty<C, std::int32_t>("TabOrder", &C::TabOrder, &C::SetTabOrder))
-          .Add(StoredOnlyProperty("TabStop"));
+          .Add(core::ValueProperty<C, std::int32_t>("TabOrder", &C::TabOrder, &C::SetTabOrder))
+          .Add(core::StoredOnlyProperty("TabStop"));
   return table;
 }
 

@@ -11,7 +11,7 @@ namespace gui {
 
 class TWinControl : public TControl {
  public:
-  explicit TWinControl(TComponent* owner);
+  explicit TWinControl(core::TComponent* owner);
   ~TWinControl() override;
 
   int ControlCount() const { return static_cast<int>(controls_.size()); }
@@ -34,7 +34,7 @@ class TWinControl : public TControl {
   const std::string& AccessibleName() const { return accessibleName_; }
   void SetAccessibleName(std::string name);
 
-  const PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  protected:
   void InitializePeer() override;

@@ -15,48 +15,48 @@ constexpr const char* MakerWeb = "www.example.invalid";
 constexpr const char* MakerCopyright = "Copyright (c) Brantic srl";
 
 // The stream and the icon are objects the component owns; a stored form cannot set them.
-gui::PropertyInfo OwnedObject(std::string name) {
-  gui::PropertyInfo info;
-  info.write = [name](gui::TComponent&, const gui::StoredValue&, const gui::ReadContext&) {
-    throw gui::EStoredFormError("Invalid property value for " + name);
+core::PropertyInfo OwnedObject(std::string name) {
+  core::PropertyInfo info;
+  info.write = [name](core::TComponent&, const core::StoredValue&, const core::ReadContext&) {
+    throw core::EStoredFormError("Invalid property value for " + name);
   };
   info.name = std::move(name);
   return info;
 }
 
-gui::PropertyTable DeclaredProperties(const gui::PropertyTable& base) {
+core::PropertyTable DeclaredProperties(const core::PropertyTable& base) {
   using T = TAboutComp;
   using Text = std::string;
-  gui::PropertyTable table;
+  core::PropertyTable table;
   table.Inherit(base)
-      .Add(gui::ValueProperty<T, Text>("TaraOras", &T::TaraOras, &T::SetTaraOras))
-      .Add(gui::ValueProperty<T, Text>("Adresa", &T::Adresa, &T::SetAdresa))
-      .Add(gui::ValueProperty<T, Text>("Telefon", &T::Telefon, &T::SetTelefon))
-      .Add(gui::ValueProperty<T, Text>("EMail", &T::EMail, &T::SetEMail))
-      .Add(gui::ValueProperty<T, Text>("Web", &T::Web, &T::SetWeb))
-      .Add(gui::ValueProperty<T, Text>("Product", &T::Product, &T::SetProduct))
-      .Add(gui::ValueProperty<T, Text>("Version", &T::Version, &T::SetVersion))
-      .Add(gui::ValueProperty<T, Text>("Copyright", &T::Copyright, &T::SetCopyright))
-      .Add(gui::ValueProperty<T, Text>("Comments", &T::Comments, &T::SetComments))
+      .Add(core::ValueProperty<T, Text>("TaraOras", &T::TaraOras, &T::SetTaraOras))
+      .Add(core::ValueProperty<T, Text>("Adresa", &T::Adresa, &T::SetAdresa))
+      .Add(core::ValueProperty<T, Text>("Telefon", &T::Telefon, &T::SetTelefon))
+      .Add(core::ValueProperty<T, Text>("EMail", &T::EMail, &T::SetEMail))
+      .Add(core::ValueProperty<T, Text>("Web", &T::Web, &T::SetWeb))
+      .Add(core::ValueProperty<T, Text>("Product", &T::Product, &T::SetProduct))
+      .Add(core::ValueProperty<T, Text>("Version", &T::Version, &T::SetVersion))
+      .Add(core::ValueProperty<T, Text>("Copyright", &T::Copyright, &T::SetCopyright))
+      .Add(core::ValueProperty<T, Text>("Comments", &T::Comments, &T::SetComments))
       .Add(OwnedObject("StreamCript"))
-      .Add(gui::ValueProperty<T, Text>("StringCript", &T::StringCript, &T::SetStringCript))
-      .Add(gui::ValueProperty<T, Text>("FileCript", &T::FileCript, &T::SetFileCript))
-      .Add(gui::EnumProperty<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
+      .Add(core::ValueProperty<T, Text>("StringCript", &T::StringCript, &T::SetStringCript))
+      .Add(core::ValueProperty<T, Text>("FileCript", &T::FileCript, &T::SetFileCript))
+      .Add(core::EnumProperty<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
                                                 {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"}))
-      .Add(gui::ValueProperty<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false))
-      .Add(gui::ValueProperty<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive))
+      .Add(core::ValueProperty<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false))
+      .Add(core::ValueProperty<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive))
       .Add(OwnedObject("TryIcon"))
-      .Add(gui::ValueProperty<T, Text>("TryIconToolTip", &T::TryIconToolTip, &T::SetTryIconToolTip))
-      .Add(gui::EventProperty<T, gui::TNotifyEvent>("TryIconOnClick", &T::SetTryIconOnClick))
-      .Add(gui::EventProperty<T, gui::TMouseEvent>("TryIconOnRightClick", &T::SetTryIconOnRightClick))
-      .Add(gui::ValueProperty<T, bool>("HideFromTaskBar", &T::HideFromTaskBar, &T::SetHideFromTaskBar));
+      .Add(core::ValueProperty<T, Text>("TryIconToolTip", &T::TryIconToolTip, &T::SetTryIconToolTip))
+      .Add(core::EventProperty<T, gui::TNotifyEvent>("TryIconOnClick", &T::SetTryIconOnClick))
+      .Add(core::EventProperty<T, gui::TMouseEvent>("TryIconOnRightClick", &T::SetTryIconOnRightClick))
+      .Add(core::ValueProperty<T, bool>("HideFromTaskBar", &T::HideFromTaskBar, &T::SetHideFromTaskBar));
   return table;
 }
 
 }  // namespace
 
-TAboutComp::TAboutComp(gui::TComponent* AOwner)
-    : gui::TComponent(AOwner),
+TAboutComp::TAboutComp(core::TComponent* AOwner)
+    : core::TComponent(AOwner),
       TaraOras_(MakerTaraOras),
       Adresa_(MakerAdresa),
       Telefon_(MakerTelefon),
@@ -71,11 +71,11 @@ TAboutComp::TAboutComp(gui::TComponent* AOwner)
 TAboutComp::~TAboutComp() = default;  // the features tear themselves down
 
 void TAboutComp::Loaded() {
-  gui::TComponent::Loaded();
+  core::TComponent::Loaded();
   guard_.Loaded();
 }
 
-const gui::PropertyTable& TAboutComp::Properties() const {
-  static const gui::PropertyTable table = DeclaredProperties(gui::TComponent::Properties());
+const core::PropertyTable& TAboutComp::Properties() const {
+  static const core::PropertyTable table = DeclaredProperties(core::TComponent::Properties());
   return table;
 }

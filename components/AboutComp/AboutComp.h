@@ -18,15 +18,15 @@
 #include "system/Shell.h"
 #include "system/WindowManager.h"
 
-class TAboutComp : public gui::TComponent {
+class TAboutComp : public core::TComponent {
  public:
   // Create: the construction values go straight into the fields, with no side effects.
-  explicit TAboutComp(gui::TComponent* AOwner);
+  explicit TAboutComp(core::TComponent* AOwner);
   // Destroy: the stream, the guard's atom reference, the notification icon, the icon object.
   ~TAboutComp() override;
   // Runs the single-instance guard when OnlyOne is set outside the designer.
   void Loaded() override;
-  const gui::PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
   // Descriptive texts that the About dialog shows as they are when it opens.
   const std::string& TaraOras() const { return TaraOras_; }
@@ -56,9 +56,9 @@ class TAboutComp : public gui::TComponent {
   // The scrambler, and its working state: its stream, string, file name and key.
   void Cript(std::uint8_t input, std::uint8_t output) { scrambler_.Cript(input, output); }
   void Decript(std::uint8_t input, std::uint8_t output) { scrambler_.Decript(input, output); }
-  gui::TMemoryStream& StreamCript() const { return scrambler_.Stream(); }
+  core::TMemoryStream& StreamCript() const { return scrambler_.Stream(); }
   // The component takes the stream over and frees the one it held.
-  void SetStreamCript(std::unique_ptr<gui::TMemoryStream> stream) { scrambler_.SetStream(std::move(stream)); }
+  void SetStreamCript(std::unique_ptr<core::TMemoryStream> stream) { scrambler_.SetStream(std::move(stream)); }
   const std::string& StringCript() const { return scrambler_.Text(); }
   void SetStringCript(std::string value) { scrambler_.SetText(std::move(value)); }
   const std::string& FileCript() const { return scrambler_.FileName(); }

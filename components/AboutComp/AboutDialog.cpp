@@ -87,7 +87,7 @@ void ApplyWindowSettings(gui::TForm& form) {
   form.SetPixelsPerInch(96);
   form.SetClientHeight(258);
   form.SetClientWidth(265);
-  form.SetOnCloseQuery([](gui::TComponent*, bool& canClose) { canClose = true; });
+  form.SetOnCloseQuery([](core::TComponent*, bool& canClose) { canClose = true; });
 }
 
 gui::TPanel& AddPanel(gui::TForm& form) {

@@ -137,7 +137,7 @@ std::int32_t KeyCodeOf(TCheiaCriptare key) {
   return NoKeyCode;
 }
 
-Work WorkOn(gui::TMemoryStream& stream, std::int32_t keyCode) {
+Work WorkOn(core::TMemoryStream& stream, std::int32_t keyCode) {
   return Work{&stream, stream.Size(), &stream, keyCode};
 }
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace gui {
+namespace core {
 class TMemoryStream;
 }
 
@@ -33,14 +33,14 @@ std::int32_t KeyCodeOf(TCheiaCriptare key);
 // What one pass works on: it reads each byte from the source and writes it back, transformed,
 // at the same position of the target.
 struct Work {
-  gui::TMemoryStream* source;
+  core::TMemoryStream* source;
   std::int64_t byteCount;  // the source's size when the pass starts
-  gui::TMemoryStream* target;
+  core::TMemoryStream* target;
   std::int32_t keyCode;
 };
 
 // A pass over the whole of the stream, which is both source and target.
-Work WorkOn(gui::TMemoryStream& stream, std::int32_t keyCode);
+Work WorkOn(core::TMemoryStream& stream, std::int32_t keyCode);
 
 // Transforms bytes 0 to byteCount - 1 in order, starting the running offset anew, and leaves
 // the target at position 0.

@@ -13,7 +13,7 @@ class SingleInstanceGuard {
  public:
   // Off; the owner's designing flag keeps the guard and its release from running. The guard
   // looks for the other copy's window through windows and marks its copy through atoms.
-  SingleInstanceGuard(const gui::TComponent& owner, sys::IWindowManager& windows, sys::IAtoms& atoms)
+  SingleInstanceGuard(const core::TComponent& owner, sys::IWindowManager& windows, sys::IAtoms& atoms)
       : owner_(owner), windows_(windows), atoms_(atoms) {}
   // A guard that is on outside the designer gives back one reference to the atom named in
   // OnlyOneAtomName, if that atom exists; either call may fail unseen.
@@ -36,7 +36,7 @@ class SingleInstanceGuard {
   static std::array<char, 32> OnlyOneAtomName;
 
  private:
-  const gui::TComponent& owner_;
+  const core::TComponent& owner_;
   sys::IWindowManager& windows_;
   sys::IAtoms& atoms_;
   bool on_ = false;

@@ -11,9 +11,9 @@ constexpr std::uint8_t ToFile = 2;
 
 }  // namespace
 
-TextScrambler::TextScrambler(sys::IFiles& files) : stream_(std::make_unique<gui::TMemoryStream>(files)) {}
+TextScrambler::TextScrambler(sys::IFiles& files) : stream_(std::make_unique<core::TMemoryStream>(files)) {}
 
-void TextScrambler::SetStream(std::unique_ptr<gui::TMemoryStream> stream) {
+void TextScrambler::SetStream(std::unique_ptr<core::TMemoryStream> stream) {
   if (stream) stream_ = std::move(stream);
 }
 
@@ -43,7 +43,7 @@ void TextScrambler::FromStream(std::uint8_t output, std::int32_t keyCode, scramb
 // An empty string leaves the stream and the file alone.
 void TextScrambler::FromText(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
   if (text_.empty()) return;
-  gui::TMemoryStream& stream = *stream_;
+  core::TMemoryStream& stream = *stream_;
   stream.Clear();
   stream.Write(text_.data(), static_cast<std::int64_t>(text_.size()));
   PassAndSave(output, keyCode, direction);
@@ -62,7 +62,7 @@ void TextScrambler::FromFile(std::uint8_t output, std::int32_t keyCode, scramble
 }
 
 void TextScrambler::PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction) {
-  gui::TMemoryStream& stream = *stream_;
+  core::TMemoryStream& stream = *stream_;
   scrambler::RunPass(scrambler::WorkOn(stream, keyCode), direction);
   stream.SetPosition(0);
   // The stream saves through the system: the file is replaced only once every byte of the

@@ -17,9 +17,9 @@ class TextScrambler {
   // files through files.
   explicit TextScrambler(sys::IFiles& files);
 
-  gui::TMemoryStream& Stream() const { return *stream_; }
+  core::TMemoryStream& Stream() const { return *stream_; }
   // Takes the stream over and frees the one it held; nothing changes for an empty pointer.
-  void SetStream(std::unique_ptr<gui::TMemoryStream> stream);
+  void SetStream(std::unique_ptr<core::TMemoryStream> stream);
   const std::string& Text() const { return text_; }
   void SetText(std::string value) { text_ = std::move(value); }
   const std::string& FileName() const { return fileName_; }
@@ -40,7 +40,7 @@ class TextScrambler {
   void FromFile(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
   void PassAndSave(std::uint8_t output, std::int32_t keyCode, scrambler::Direction direction);
 
-  std::unique_ptr<gui::TMemoryStream> stream_;
+  std::unique_ptr<core::TMemoryStream> stream_;
   std::string text_;
   std::string fileName_;
   TCheiaCriptare key_ = TCheiaCriptare::unu;

@@ -17,7 +17,7 @@ sys::Hwnd ApplicationWindow() { return gui::Application->Handle(); }
 
 }  // namespace
 
-TrayIcon::TrayIcon(gui::TComponent& owner, sys::IWindowManager& windows, sys::IShell& shell)
+TrayIcon::TrayIcon(core::TComponent& owner, sys::IWindowManager& windows, sys::IShell& shell)
     : owner_(owner), windows_(windows), shell_(shell) {}
 
 TrayIcon::~TrayIcon() {

@@ -20,7 +20,7 @@ class TrayIcon {
   // Off, with an empty picture and tooltip and the taskbar entry left alone: no side effects.
   // The icon goes to the shell through shell; its window and the application window are
   // handled through windows.
-  TrayIcon(gui::TComponent& owner, sys::IWindowManager& windows, sys::IShell& shell);
+  TrayIcon(core::TComponent& owner, sys::IWindowManager& windows, sys::IShell& shell);
   // An icon that is on outside the designer is removed and its window released; the taskbar
   // style stays as it is.
   ~TrayIcon();
@@ -53,7 +53,7 @@ class TrayIcon {
   std::intptr_t TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam);
   void TryIconMouse(std::intptr_t mouseMessage);
 
-  gui::TComponent& owner_;
+  core::TComponent& owner_;
   sys::IWindowManager& windows_;
   sys::IShell& shell_;
   bool active_ = false;

@@ -58,7 +58,7 @@ void RecordDialog(sys::IWindowManager& windows, sys::Hwnd window, bool visible, 
 
 }  // namespace
 
-TTaskuri::TTaskuri(gui::TComponent* owner) : gui::TComponent(owner) {}
+TTaskuri::TTaskuri(core::TComponent* owner) : core::TComponent(owner) {}
 
 bool TTaskuri::CitesteTaskuri(int Mode) {
   sys::Snapshot snapshot(toolHelp_, sys::Th32csSnapThread, 0);
@@ -123,13 +123,13 @@ sys::Bool TTaskuri::EnumFerestre(sys::Hwnd window, std::intptr_t context) noexce
   return 1;
 }
 
-const gui::PropertyTable& TTaskuri::Properties() const {
+const core::PropertyTable& TTaskuri::Properties() const {
   using T = TTaskuri;
   // Handles and ids are stored as the form's signed 32-bit numbers.
-  static const gui::PropertyTable table =
-      gui::PropertyTable()
+  static const core::PropertyTable table =
+      core::PropertyTable()
           .Inherit(TComponent::Properties())
-          .Add(gui::ValueProperty<T, std::int32_t>("Activa", &T::Activa, &T::SetActiva))
-          .Add(gui::ValueProperty<T, std::int32_t>("ProcActiv", &T::ProcActiv, &T::SetProcActiv));
+          .Add(core::ValueProperty<T, std::int32_t>("Activa", &T::Activa, &T::SetActiva))
+          .Add(core::ValueProperty<T, std::int32_t>("ProcActiv", &T::ProcActiv, &T::SetProcActiv));
   return table;
 }

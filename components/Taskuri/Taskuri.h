@@ -25,9 +25,9 @@ struct FereastraCurenta {
 
 using FereastraList = std::vector<std::unique_ptr<FereastraCurenta>>;
 
-class TTaskuri : public gui::TComponent {
+class TTaskuri : public core::TComponent {
  public:
-  explicit TTaskuri(gui::TComponent* owner);
+  explicit TTaskuri(core::TComponent* owner);
 
   // Takes one snapshot in mode 0 or 1 (any other mode only walks it). True when the walk ran
   // to the end of the snapshot; false when a failure cut it short, and then the lists hold
@@ -44,12 +44,12 @@ class TTaskuri : public gui::TComponent {
   // The window callback of a mode-1 snapshot; context is an EnumContext. Always TRUE.
   static sys::Bool EnumFerestre(sys::Hwnd window, std::intptr_t context) noexcept;
 
-  gui::TStringList& TaskuriInitiale() { return taskuriInitiale_; }
-  gui::TStringList& TaskuriCurente() { return taskuriCurente_; }
-  gui::TStringList& ProceseCurente() { return proceseCurente_; }
-  const gui::TStringList& TaskuriInitiale() const { return taskuriInitiale_; }
-  const gui::TStringList& TaskuriCurente() const { return taskuriCurente_; }
-  const gui::TStringList& ProceseCurente() const { return proceseCurente_; }
+  core::TStringList& TaskuriInitiale() { return taskuriInitiale_; }
+  core::TStringList& TaskuriCurente() { return taskuriCurente_; }
+  core::TStringList& ProceseCurente() { return proceseCurente_; }
+  const core::TStringList& TaskuriInitiale() const { return taskuriInitiale_; }
+  const core::TStringList& TaskuriCurente() const { return taskuriCurente_; }
+  const core::TStringList& ProceseCurente() const { return proceseCurente_; }
   // The records are the component's own: a host reads them, valid until the next mode-1
   // snapshot or the component's end.
   const FereastraList& FerestreCurente() const { return ferestreCurente_; }
@@ -59,7 +59,7 @@ class TTaskuri : public gui::TComponent {
   std::uint32_t ProcActiv() const { return procActiv_; }
   void SetProcActiv(std::uint32_t process) { procActiv_ = process; }
 
-  const gui::PropertyTable& Properties() const override;
+  const core::PropertyTable& Properties() const override;
 
  private:
   void PrepareLists(int mode);
@@ -70,9 +70,9 @@ class TTaskuri : public gui::TComponent {
   sys::IToolHelp& toolHelp_ = sys::ToolHelp();
   sys::IWindowManager& windows_ = sys::WindowManager();
   // Declared in the order they are created.
-  gui::TStringList taskuriInitiale_;
-  gui::TStringList taskuriCurente_;
-  gui::TStringList proceseCurente_;
+  core::TStringList taskuriInitiale_;
+  core::TStringList taskuriCurente_;
+  core::TStringList proceseCurente_;
   FereastraList ferestreCurente_;
   sys::Hwnd activa_ = 0;
   std::uint32_t procActiv_ = 0;

@@ -9,8 +9,8 @@ namespace {
 
 // The caption differs from the application title on purpose: this window exists while the
 // form is read, so with the title as caption a second copy's guard would find its own form.
-const gui::StoredComponent& StoredGuardHostForm() {
-  static const gui::StoredComponent form{
+const core::StoredComponent& StoredGuardHostForm() {
+  static const core::StoredComponent form{
       "TGuardHostForm",
       "GuardHostForm",
       {{"Left", 200}, {"Top", 160}, {"Width", 300}, {"Height", 120}, {"Caption", std::string("Guard host")}},
@@ -23,9 +23,9 @@ const gui::StoredComponent& StoredGuardHostForm() {
 
 }  // namespace
 
-TGuardHostForm::TGuardHostForm(gui::TComponent* owner) : gui::TForm(owner) {
-  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-  gui::ReadComponent(*this, StoredGuardHostForm());
-  Notice = &gui::FindOwned<gui::TLabel>(*this, "Notice");
-  AboutComp1 = &gui::FindOwned<TAboutComp>(*this, "AboutComp1");
+TGuardHostForm::TGuardHostForm(core::TComponent* owner) : gui::TForm(owner) {
+  core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
+  core::ReadComponent(*this, StoredGuardHostForm());
+  Notice = &core::FindOwned<gui::TLabel>(*this, "Notice");
+  AboutComp1 = &core::FindOwned<TAboutComp>(*this, "AboutComp1");
 }

@@ -8,7 +8,7 @@
 
 class TGuardHostForm : public gui::TForm {
  public:
-  explicit TGuardHostForm(gui::TComponent* owner);
+  explicit TGuardHostForm(core::TComponent* owner);
 
   gui::TLabel* Notice = nullptr;
   TAboutComp* AboutComp1 = nullptr;

@@ -9,8 +9,8 @@
 
 namespace {
 
-using gui::MethodName;
-using gui::StoredComponent;
+using core::MethodName;
+using core::StoredComponent;
 
 // The icon is switched on while the form is read, before its tooltip and events are stored;
 // the picture is the host's own resource, given once the form is read.
@@ -19,7 +19,7 @@ const StoredComponent& StoredTrayHostForm() {
       "TTrayHostForm",
       "TrayHostForm",
       {{"Left", 600}, {"Top", 420}, {"Width", 320}, {"Height", 240}, {"Caption", std::string("Tray host")},
-       {"Icon", std::string("MAINICON")}, {"BorderIcons", gui::IdentifierSet{{"biSystemMenu", "biMinimize"}}}},
+       {"Icon", std::string("MAINICON")}, {"BorderIcons", core::IdentifierSet{{"biSystemMenu", "biMinimize"}}}},
       {{"TMemo", "Events",
         {{"Left", 8}, {"Top", 8}, {"Width", 296}, {"Height", 160}, {"ReadOnly", true}, {"TabOrder", 0}}, {}},
        {"TCheckBox", "IconShown",
@@ -45,33 +45,33 @@ const StoredComponent& StoredTrayHostForm() {
 
 }  // namespace
 
-TTrayHostForm::TTrayHostForm(gui::TComponent* owner) : gui::TForm(owner) {
-  methods_.Publish<void(gui::TComponent*)>("AboutComp1TryIconOnClick",
-                                           [this](gui::TComponent* sender) { AboutComp1TryIconOnClick(sender); });
-  methods_.Publish<void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
+TTrayHostForm::TTrayHostForm(core::TComponent* owner) : gui::TForm(owner) {
+  methods_.Publish<void(core::TComponent*)>("AboutComp1TryIconOnClick",
+                                           [this](core::TComponent* sender) { AboutComp1TryIconOnClick(sender); });
+  methods_.Publish<void(core::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
       "AboutComp1TryIconOnRightClick",
-      [this](gui::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
+      [this](core::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
         AboutComp1TryIconOnRightClick(sender, button, shift, x, y);
       });
-  methods_.Publish<void(gui::TComponent*)>("IconShownClick",
-                                           [this](gui::TComponent* sender) { IconShownClick(sender); });
-  gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-  gui::ReadComponent(*this, StoredTrayHostForm());
-  Events = &gui::FindOwned<gui::TMemo>(*this, "Events");
-  IconShown = &gui::FindOwned<gui::TCheckBox>(*this, "IconShown");
-  AboutComp1 = &gui::FindOwned<TAboutComp>(*this, "AboutComp1");
+  methods_.Publish<void(core::TComponent*)>("IconShownClick",
+                                           [this](core::TComponent* sender) { IconShownClick(sender); });
+  core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
+  core::ReadComponent(*this, StoredTrayHostForm());
+  Events = &core::FindOwned<gui::TMemo>(*this, "Events");
+  IconShown = &core::FindOwned<gui::TCheckBox>(*this, "IconShown");
+  AboutComp1 = &core::FindOwned<TAboutComp>(*this, "AboutComp1");
 
   gui::TIcon picture;
   picture.SetHandle(gui::ActiveBackend().LoadIconResource("TRAYPICTURE", 16, 16));
   AboutComp1->SetTryIcon(picture);
 }
 
-void TTrayHostForm::AboutComp1TryIconOnClick(gui::TComponent*) { Events->Lines().Add("Click"); }
+void TTrayHostForm::AboutComp1TryIconOnClick(core::TComponent*) { Events->Lines().Add("Click"); }
 
-void TTrayHostForm::AboutComp1TryIconOnRightClick(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int X,
+void TTrayHostForm::AboutComp1TryIconOnRightClick(core::TComponent*, gui::TMouseButton, gui::TShiftState, int X,
                                                   int Y) {
   Events->Lines().Add("Right click at " + std::to_string(X) + ", " + std::to_string(Y));
 }
 
 // Switching the icon off also shows the application on the taskbar again; on, it hides it.
-void TTrayHostForm::IconShownClick(gui::TComponent*) { AboutComp1->SetTryIconActive(IconShown->Checked()); }
+void TTrayHostForm::IconShownClick(core::TComponent*) { AboutComp1->SetTryIconActive(IconShown->Checked()); }

@@ -10,19 +10,19 @@
 
 class TTrayHostForm : public gui::TForm {
  public:
-  explicit TTrayHostForm(gui::TComponent* owner);
+  explicit TTrayHostForm(core::TComponent* owner);
 
   gui::TMemo* Events = nullptr;
   gui::TCheckBox* IconShown = nullptr;
   TAboutComp* AboutComp1 = nullptr;
 
-  void AboutComp1TryIconOnClick(gui::TComponent* Sender);
-  void AboutComp1TryIconOnRightClick(gui::TComponent* Sender, gui::TMouseButton Button, gui::TShiftState Shift,
+  void AboutComp1TryIconOnClick(core::TComponent* Sender);
+  void AboutComp1TryIconOnRightClick(core::TComponent* Sender, gui::TMouseButton Button, gui::TShiftState Shift,
                                      int X, int Y);
-  void IconShownClick(gui::TComponent* Sender);
+  void IconShownClick(core::TComponent* Sender);
 
-  const gui::MethodTable& Methods() const override { return methods_; }
+  const core::MethodTable& Methods() const override { return methods_; }
 
  private:
-  gui::MethodTable methods_;
+  core::MethodTable methods_;
 };

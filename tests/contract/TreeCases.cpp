@@ -122,7 +122,7 @@ TEST_F(TreeCase, FocusWithNothingSelectedSelectsTheFirstItem) {
 // selection, and OnClick runs all the same.
 TEST_F(TreeCase, AClickSelectsTheItemBeforeOnClickAndAClickBesideKeepsTheSelection) {
   std::vector<std::string> seen;
-  tree->SetOnClick([&](gui::TComponent*) { seen.push_back(SelectedText()); });
+  tree->SetOnClick([&](core::TComponent*) { seen.push_back(SelectedText()); });
   tree->SetSelected(nodes[0]);
   world.Click(*tree, nodes[2]);
   world.Click(*tree, nullptr);
@@ -153,7 +153,7 @@ TEST_F(TreeCase, KeyDownSeesTheSelectionBeforeTheKeyMovesIt) {
     tree->SetSelected(nodes[1]);
     world.Settle();
     std::string seen;
-    tree->SetOnKeyDown([&](gui::TComponent*, std::uint16_t&, gui::TShiftState) {
+    tree->SetOnKeyDown([&](core::TComponent*, std::uint16_t&, gui::TShiftState) {
       if (seen.empty()) seen = SelectedText();
     });
     world.Press(*tree, row.key);

@@ -17,14 +17,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::vector<std::string> DeclaredNames(const gui::TComponent& component) {
+std::vector<std::string> DeclaredNames(const core::TComponent& component) {
   std::vector<std::string> names;
-  for (const gui::PropertyInfo& info : component.Properties().Declared()) names.push_back(info.name);
+  for (const core::PropertyInfo& info : component.Properties().Declared()) names.push_back(info.name);
   return names;
 }
 
-std::optional<gui::StoredValue> Read(const TAboutComp& comp, const std::string& property) {
-  const gui::PropertyTable& table = comp.Properties();
+std::optional<core::StoredValue> Read(const TAboutComp& comp, const std::string& property) {
+  const core::PropertyTable& table = comp.Properties();
   return table.Declared().at(static_cast<size_t>(table.IndexOf(property))).read(comp);
 }
 
@@ -34,7 +34,7 @@ class AboutCompStoredForm : public ::testing::Test, protected sys::ChosenScripte
 
 TEST_F(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
   TAboutComp comp(nullptr);
-  gui::TComponent plain(nullptr);
+  core::TComponent plain(nullptr);
   Texts expected = DeclaredNames(plain);
   for (const char* name : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Product", "Version", "Copyright",
                            "Comments", "StreamCript", "StringCript", "FileCript", "Cheia", "OnlyOne",
@@ -46,7 +46,7 @@ TEST_F(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
 
 struct ConstructionValue {
   const char* property;
-  gui::StoredValue value;
+  core::StoredValue value;
 };
 
 TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
@@ -56,7 +56,7 @@ TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
       {"Comments", std::string()},
       {"StringCript", std::string()},
       {"FileCript", std::string()},
-      {"Cheia", gui::Identifier{"unu"}},
+      {"Cheia", core::Identifier{"unu"}},
       {"OnlyOne", false},
       {"TryIconActive", false},
       {"TryIconToolTip", std::string()},
@@ -65,7 +65,7 @@ TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
   TAboutComp comp(nullptr);
   for (const ConstructionValue& row : Values) EXPECT_EQ(Read(comp, row.property), row.value) << row.property;
   for (const char* maker : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Copyright"})
-    EXPECT_FALSE(Read(comp, maker) == gui::StoredValue(std::string())) << maker;
+    EXPECT_FALSE(Read(comp, maker) == core::StoredValue(std::string())) << maker;
   EXPECT_EQ(comp.StreamCript().Size(), 0);
   EXPECT_EQ(comp.StreamCript().Position(), 0);
   EXPECT_TRUE(comp.TryIcon().Empty());
@@ -74,44 +74,44 @@ TEST_F(AboutCompProperties, HoldTheirConstructionValues) {
 }
 
 // The host of a stored form: its published methods are what event settings name.
-class HostForm : public gui::TComponent {
+class HostForm : public core::TComponent {
  public:
-  HostForm() : gui::TComponent(nullptr) {
-    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-    methods_.Publish<void(gui::TComponent*)>("IconClick", [this](gui::TComponent* sender) { clicked = sender; });
-    methods_.Publish<void(gui::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
+  HostForm() : core::TComponent(nullptr) {
+    core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
+    methods_.Publish<void(core::TComponent*)>("IconClick", [this](core::TComponent* sender) { clicked = sender; });
+    methods_.Publish<void(core::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
         "IconRightClick",
-        [this](gui::TComponent* sender, gui::TMouseButton, gui::TShiftState, int x, int) {
+        [this](core::TComponent* sender, gui::TMouseButton, gui::TShiftState, int x, int) {
           rightClicked = sender;
           rightClickX = x;
         });
   }
-  const gui::MethodTable& Methods() const override { return methods_; }
+  const core::MethodTable& Methods() const override { return methods_; }
 
-  gui::TComponent* clicked = nullptr;
-  gui::TComponent* rightClicked = nullptr;
+  core::TComponent* clicked = nullptr;
+  core::TComponent* rightClicked = nullptr;
   int rightClickX = 0;
 
  private:
-  gui::MethodTable methods_;
+  core::MethodTable methods_;
 };
 
-gui::StoredComponent FormWithAboutComp(std::vector<gui::StoredProperty> settings) {
+core::StoredComponent FormWithAboutComp(std::vector<core::StoredProperty> settings) {
   return {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", std::move(settings), {}}}};
 }
 
 TEST_F(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
   HostForm host;
-  gui::ReadComponent(host, FormWithAboutComp({
-                               {"TryIconOnRightClick", gui::MethodName{"IconRightClick"}},
+  core::ReadComponent(host, FormWithAboutComp({
+                               {"TryIconOnRightClick", core::MethodName{"IconRightClick"}},
                                {"Version", std::string("1.0a")},
-                               {"Cheia", gui::Identifier{"patru"}},
+                               {"Cheia", core::Identifier{"patru"}},
                                {"Product", std::string("Tarmelon")},
-                               {"TryIconOnClick", gui::MethodName{"IconClick"}},
+                               {"TryIconOnClick", core::MethodName{"IconClick"}},
                                {"TryIconToolTip", std::string("Tarmelon")},
                                {"HideFromTaskBar", false},
                            }));
-  auto& comp = gui::FindOwned<TAboutComp>(host, "AboutComp1");
+  auto& comp = core::FindOwned<TAboutComp>(host, "AboutComp1");
   EXPECT_EQ(comp.Product(), "Tarmelon");
   EXPECT_EQ(comp.Version(), "1.0a");
   EXPECT_EQ(comp.Cheia(), TCheiaCriptare::patru);
@@ -129,8 +129,8 @@ TEST_F(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
 TEST_F(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
   for (const char* owned : {"StreamCript", "TryIcon"}) {
     HostForm host;
-    EXPECT_THROW(gui::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})),
-                 gui::EStoredFormError)
+    EXPECT_THROW(core::ReadComponent(host, FormWithAboutComp({{owned, std::string("x")}})),
+                 core::EStoredFormError)
         << owned;
   }
 }
@@ -138,7 +138,7 @@ TEST_F(AboutCompStoredForm, RefusesStoredValuesForTheObjectsItOwns) {
 TEST_F(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
   const auto storedNames = [](const TAboutComp& comp) {
     Texts names;
-    for (const gui::StoredProperty& setting : gui::StoredSettingsOf(comp)) names.push_back(setting.name);
+    for (const core::StoredProperty& setting : gui::StoredSettingsOf(comp)) names.push_back(setting.name);
     return names;
   };
   const auto has = [](const Texts& names, const char* name) {

@@ -243,7 +243,7 @@ TEST_F(AboutDialogTest, TitleDoesNotDependOnThePreviousKeyAndStaysInTheScrambler
     });
     EXPECT_EQ(comp->Cheia(), TCheiaCriptare::patru);
     EXPECT_EQ(comp->StringCript(), "Tarmelon");
-    gui::TMemoryStream& stream = comp->StreamCript();
+    core::TMemoryStream& stream = comp->StreamCript();
     EXPECT_EQ(stream.Position(), 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size())),
               "Tarmelon");

@@ -31,7 +31,7 @@ class CriptTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
     comp.StreamCript().SetPosition(position);
   }
   std::string StreamBytes() const {
-    const gui::TMemoryStream& stream = comp.StreamCript();
+    const core::TMemoryStream& stream = comp.StreamCript();
     return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
   }
   std::string FileBytes(const std::string& name) const {

@@ -25,13 +25,13 @@ class OnlyOneTest : public shelltest::ShellTest {
   OnlyOneTest() { application.SetTitle(Title); }
 
   // Reads a host form holding a guarded component and, after it, one more component.
-  std::unique_ptr<gui::TComponent> ReadHost(bool onlyOne, bool designing = false) {
-    auto host = std::make_unique<gui::TComponent>(nullptr);
+  std::unique_ptr<core::TComponent> ReadHost(bool onlyOne, bool designing = false) {
+    auto host = std::make_unique<core::TComponent>(nullptr);
     host->SetDesigning(designing);
-    std::vector<gui::StoredProperty> settings;
+    std::vector<core::StoredProperty> settings;
     if (onlyOne) settings.push_back({"OnlyOne", true});
-    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-    gui::ReadComponent(*host, {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", settings, {}},
+    core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
+    core::ReadComponent(*host, {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", settings, {}},
                                                          {"TAboutComp", "AboutComp2", {}, {}}}});
     return host;
   }
@@ -85,7 +85,7 @@ TEST_F(OnlyOneTest, TheFirstCopyHoldsOneReferenceUntilItsTeardown) {
 // goes before the notification icon and its window.
 TEST_F(OnlyOneTest, TeardownGivesTheAtomBackBeforeTheIconGoes) {
   auto host = ReadHost(true);
-  TAboutComp& comp = gui::FindOwned<TAboutComp>(*host, "AboutComp1");
+  TAboutComp& comp = core::FindOwned<TAboutComp>(*host, "AboutComp1");
   comp.SetTryIconActive(true);
   const sys::Hwnd window = comp.TryIconWindow();
   const sys::Atom atom = system.GlobalFindAtomA(AtomName);
@@ -171,7 +171,7 @@ TEST_F(OnlyOneTest, NoGuardRunsWhenOnlyOneIsSetAfterLoadingOrInTheDesigner) {
   system.GlobalAddAtomA(AtomName);
   backend.ClearTrace();
   auto host = ReadHost(false);
-  gui::FindOwned<TAboutComp>(*host, "AboutComp1").SetOnlyOne(true);
+  core::FindOwned<TAboutComp>(*host, "AboutComp1").SetOnlyOne(true);
   EXPECT_EQ(system.Calls(), Texts{});
   host.reset();
   EXPECT_EQ(system.Calls(), Texts{"GlobalFindAtomA(\"\")"}) << "the name was never written";

@@ -21,7 +21,7 @@ constexpr std::uint32_t ToolTipRefresh = sys::WmUser + 2;
 // What the icon's events saw.
 struct SeenEvents {
   std::vector<std::string> names;
-  gui::TComponent* sender = nullptr;
+  core::TComponent* sender = nullptr;
   std::size_t callsBefore = 0;  // system calls made before the last event ran
 };
 
@@ -31,15 +31,15 @@ class TrayIconTest : public shelltest::ShellTest {
   ~TrayIconTest() override { comp.reset(); }
 
   void WireEvents() {
-    comp->SetTryIconOnClick([this](gui::TComponent* sender) { Seen("click", sender); });
+    comp->SetTryIconOnClick([this](core::TComponent* sender) { Seen("click", sender); });
     comp->SetTryIconOnRightClick(
-        [this](gui::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
+        [this](core::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
           Seen("right " + std::to_string(button) + " " + std::to_string(shift.Bits()) + " " + std::to_string(x) +
                    " " + std::to_string(y),
                sender);
         });
   }
-  void Seen(std::string name, gui::TComponent* sender) {
+  void Seen(std::string name, core::TComponent* sender) {
     events.names.push_back(std::move(name));
     events.sender = sender;
     events.callsBefore = system.Calls().size();
@@ -286,29 +286,29 @@ TEST_F(TrayIconTest, AWindowLeftInTheDesignerPassesActivationToTheDefaultProcedu
 }
 
 // A host form whose stored settings switch the icon on and keep HideFromTaskBar False.
-class TrayHostForm : public gui::TComponent {
+class TrayHostForm : public core::TComponent {
  public:
-  TrayHostForm() : gui::TComponent(nullptr) {
-    gui::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-    methods_.Publish<void(gui::TComponent*)>("IconClick", [this](gui::TComponent*) { ++clicks; });
+  TrayHostForm() : core::TComponent(nullptr) {
+    core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
+    methods_.Publish<void(core::TComponent*)>("IconClick", [this](core::TComponent*) { ++clicks; });
   }
-  const gui::MethodTable& Methods() const override { return methods_; }
+  const core::MethodTable& Methods() const override { return methods_; }
   int clicks = 0;
 
  private:
-  gui::MethodTable methods_;
+  core::MethodTable methods_;
 };
 
 TEST_F(TrayIconTest, StoredSettingsAddTheIconWhileTheFormIsReadAndEndWithTheControlParentStyle) {
   comp.reset();
   TrayHostForm host;
-  gui::ReadComponent(host, {"TTrayHostForm", "Host", {}, {{"TAboutComp", "AboutComp1",
+  core::ReadComponent(host, {"TTrayHostForm", "Host", {}, {{"TAboutComp", "AboutComp1",
                                                              {{"TryIconActive", true},
                                                               {"TryIconToolTip", std::string("Tray host")},
-                                                              {"TryIconOnClick", gui::MethodName{"IconClick"}},
+                                                              {"TryIconOnClick", core::MethodName{"IconClick"}},
                                                               {"HideFromTaskBar", false}},
                                                              {}}}});
-  auto& loaded = gui::FindOwned<TAboutComp>(host, "AboutComp1");
+  auto& loaded = core::FindOwned<TAboutComp>(host, "AboutComp1");
   const std::string window = Num(loaded.TryIconWindow());
   const std::string set = "SetWindowLongA(" + AppWindow() + ", -20, ";
   EXPECT_EQ(backend.Trace(),

@@ -40,7 +40,7 @@ const ControlRow rows[] = {
 TEST_F(MainWindow, ControlsStandInTabOrderWhereDesigned) {
   for (int tab = 0; tab < 9; ++tab) {
     const ControlRow& row = rows[tab];
-    const auto& control = gui::FindOwned<gui::TWinControl>(*form, row.name);
+    const auto& control = core::FindOwned<gui::TWinControl>(*form, row.name);
     EXPECT_EQ(control.TabOrder(), tab) << row.name;
     EXPECT_EQ(Backend().Native(control).bounds, (gui::TBounds{row.left, row.top, row.width, row.height}))
         << row.name;
@@ -129,7 +129,7 @@ TEST_P(ScaledMainWindow, ScalesTheStoredLayoutItsFontsAndItsWidthLock) {
   EXPECT_EQ(memory.Native(*form).bounds,
             (gui::TBounds{Scaled(389), Scaled(125), Scaled(444), client.Height + frame.Height}));
   for (const ControlRow& row : rows) {
-    const auto& control = gui::FindOwned<gui::TWinControl>(*form, row.name);
+    const auto& control = core::FindOwned<gui::TWinControl>(*form, row.name);
     EXPECT_EQ(memory.Native(control).bounds,
               gui::ScaleBounds({row.left, row.top, row.width, row.height}, dpi, gui::DesignPixelsPerInch))
         << row.name;

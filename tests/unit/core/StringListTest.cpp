@@ -10,7 +10,7 @@
 namespace {
 
 TEST(StringList, KeepsOrderAndDuplicatesAndTellsMembershipByExactText) {
-  gui::TStringList list;
+  core::TStringList list;
   for (const char* text : {"3", "1", "3", "10"}) list.Add(text);
   EXPECT_EQ(list.Strings(), (std::vector<std::string>{"3", "1", "3", "10"}));
   EXPECT_EQ(list.Count(), 4);
@@ -20,7 +20,7 @@ TEST(StringList, KeepsOrderAndDuplicatesAndTellsMembershipByExactText) {
 }
 
 TEST(StringList, FindsEveryTextOfALargeListAndNothingAfterClear) {
-  gui::TStringList list;
+  core::TStringList list;
   for (std::uint32_t id = 0; id < 50000; ++id) list.Add(std::to_string(id * 7u + 2147483648u));
   for (std::uint32_t id = 0; id < 50000; ++id) {
     ASSERT_TRUE(list.Contains(std::to_string(id * 7u + 2147483648u))) << id;

@@ -110,7 +110,7 @@ class ScaledForm : public ::testing::TestWithParam<ScaledRow> {
     memory_.SetWorkAreas({{0, 0, 3840, 2160}});
     form_ = std::make_unique<TForm>(nullptr);
     form_->SetBounds(389, 125, 444, 486);
-    form_->SetOnCanResize([this](TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
+    form_->SetOnCanResize([this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
     tree_ = new TTreeView(form_.get());
     tree_->SetParent(form_.get());
     tree_->SetBounds(8, 8, 209, 303);
@@ -232,7 +232,7 @@ TEST(PlacedForm, KeepsItsScaledPlaceWhereItFitsTheWorkAreaAndMovesJustEnoughWher
     app.Backend().SetWorkAreas(row.workAreas);
     TForm form(nullptr);
     form.SetBounds(389, 125, 444, 486);
-    form.SetOnCanResize([&](TComponent*, int& width, int&, bool&) { width = form.ScaleValue(444); });
+    form.SetOnCanResize([&](core::TComponent*, int& width, int&, bool&) { width = form.ScaleValue(444); });
     form.Show();
     EXPECT_EQ(app.Backend().Native(form).bounds, row.expected) << row.screen;
   }

@@ -46,7 +46,7 @@ TEST(ErrorBox, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
   TButton button(&form);
   button.SetParent(&form);
   int clicks = 0;
-  button.SetOnClick([&](TComponent*) {
+  button.SetOnClick([&](core::TComponent*) {
     ++clicks;
     throw std::runtime_error("Cannot create file Taskuri.txt");
   });

@@ -35,7 +35,7 @@ class TreeEvents : public ::testing::Test {
 };
 
 TEST_F(TreeEvents, ClickRunsAfterTheClickedNodeIsSelected) {
-  tree.SetOnClick([&](TComponent* sender) {
+  tree.SetOnClick([&](core::TComponent* sender) {
     EXPECT_EQ(sender, &tree);
     seen.push_back(SelectedText());
   });
@@ -45,7 +45,7 @@ TEST_F(TreeEvents, ClickRunsAfterTheClickedNodeIsSelected) {
 }
 
 TEST_F(TreeEvents, KeyDownRunsBeforeTheTreeMovesTheSelection) {
-  tree.SetOnKeyDown([&](TComponent*, std::uint16_t&, TShiftState) { seen.push_back(SelectedText()); });
+  tree.SetOnKeyDown([&](core::TComponent*, std::uint16_t&, TShiftState) { seen.push_back(SelectedText()); });
   memory.SelectNode(tree, root);
   memory.KeyDown(tree, VkDown);
   memory.KeyDown(tree, VkDown);
@@ -65,7 +65,7 @@ TEST_F(TreeEvents, RightClickOpensTheMenuWithoutChangingTheSelection) {
   TMenuItem hide(&form);
   hide.SetCaption("Hide");
   for (TMenuItem* item : {&kill, &line, &hide}) menu.Add(item);
-  hide.SetOnClick([&](TComponent* sender) {
+  hide.SetOnClick([&](core::TComponent* sender) {
     EXPECT_EQ(sender, &hide);
     seen.push_back(SelectedText());
   });

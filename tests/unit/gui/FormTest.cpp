@@ -47,7 +47,7 @@ TEST_F(Forms, EveryResizePassesOnCanResize) {
   TForm form(nullptr);
   form.SetBounds(0, 0, 444, 486);
   int asked = 0;
-  form.SetOnCanResize([&](TComponent* sender, int& width, int&, bool&) {
+  form.SetOnCanResize([&](core::TComponent* sender, int& width, int&, bool&) {
     EXPECT_EQ(sender, &form);
     ++asked;
     width = 444;
@@ -62,7 +62,7 @@ TEST_F(Forms, EveryResizePassesOnCanResize) {
   EXPECT_EQ(form.Height(), 350);
   EXPECT_EQ(asked, 3);
 
-  form.SetOnCanResize([](TComponent*, int&, int&, bool& resize) { resize = false; });
+  form.SetOnCanResize([](core::TComponent*, int&, int&, bool& resize) { resize = false; });
   EXPECT_FALSE(memory.RequestResize(form, 444, 200));
   EXPECT_EQ(form.Height(), 350);
 }
@@ -82,7 +82,7 @@ TEST_F(Forms, CloseAsksOnCloseQueryAndTheMainFormEndsTheApplication) {
   Application->CreateForm(main);
   bool allow = false;
   int asked = 0;
-  main->SetOnCloseQuery([&](TComponent*, bool& canClose) {
+  main->SetOnCloseQuery([&](core::TComponent*, bool& canClose) {
     ++asked;
     canClose = allow;
   });

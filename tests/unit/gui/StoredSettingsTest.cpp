@@ -20,18 +20,18 @@ namespace {
 std::vector<std::string> journal;
 
 // Records each property write and its Loaded, to show the order the reader uses.
-class TRecorder : public TComponent {
+class TRecorder : public core::TComponent {
  public:
-  using TComponent::TComponent;
+  using core::TComponent::TComponent;
   ~TRecorder() override { journal.push_back("destroyed " + Name()); }
   void SetFirst(std::int32_t) { journal.push_back(Name() + ".First"); }
   void SetSecond(std::int32_t) { journal.push_back(Name() + ".Second"); }
   void Loaded() override { journal.push_back(Name() + " loaded"); }
-  const PropertyTable& Properties() const override {
-    static const PropertyTable table =
-        PropertyTable()
-            .Add(ValueProperty<TRecorder, std::int32_t>("First", &TRecorder::Zero, &TRecorder::SetFirst))
-            .Add(ValueProperty<TRecorder, std::int32_t>("Second", &TRecorder::Zero, &TRecorder::SetSecond));
+  const core::PropertyTable& Properties() const override {
+    static const core::PropertyTable table =
+        core::PropertyTable()
+            .Add(core::ValueProperty<TRecorder, std::int32_t>("First", &TRecorder::Zero, &TRecorder::SetFirst))
+            .Add(core::ValueProperty<TRecorder, std::int32_t>("Second", &TRecorder::Zero, &TRecorder::SetSecond));
     return table;
   }
 
@@ -43,7 +43,7 @@ class StoredSettings : public ::testing::Test {
  protected:
   void SetUp() override {
     journal.clear();
-    RegisterComponentClass<TRecorder>("TRecorder");
+    core::RegisterComponentClass<TRecorder>("TRecorder");
   }
   MemoryApplication app;
 };
@@ -51,7 +51,7 @@ class StoredSettings : public ::testing::Test {
 TEST_F(StoredSettings, AppliesDeclaredOrderThenLoadsEveryComponentRootLast) {
   TRecorder root(nullptr);
   root.SetName("Root");
-  ReadComponent(root, {"TRecorder", "Root", {{"Second", 2}, {"First", 1}},
+  core::ReadComponent(root, {"TRecorder", "Root", {{"Second", 2}, {"First", 1}},
                        {{"TRecorder", "A", {{"Second", 2}, {"First", 1}}, {}}, {"TRecorder", "B", {}, {}}}});
   EXPECT_EQ(journal, (std::vector<std::string>{"Root.First", "Root.Second", "A.First", "A.Second", "A loaded",
                                                "B loaded", "Root loaded"}));
@@ -59,16 +59,16 @@ TEST_F(StoredSettings, AppliesDeclaredOrderThenLoadsEveryComponentRootLast) {
 
 TEST_F(StoredSettings, UnknownPropertyStopsTheRead) {
   TRecorder root(nullptr);
-  EXPECT_THROW(ReadComponent(root, {"TRecorder", "Root", {{"Third", 3}}, {}}), EStoredFormError);
+  EXPECT_THROW(core::ReadComponent(root, {"TRecorder", "Root", {{"Third", 3}}, {}}), core::EStoredFormError);
 }
 
 TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
   TForm form(nullptr);
-  ReadComponent(form, {"TForm", "Form", {{"Caption", std::string("Main")}, {"Color", Identifier{"clGray"}}},
+  core::ReadComponent(form, {"TForm", "Form", {{"Caption", std::string("Main")}, {"Color", core::Identifier{"clGray"}}},
                        {{"TCheckBox", "only", {{"Checked", true}, {"Caption", std::string("Only")}}, {}},
-                        {"TMemo", "Descriere", {{"Lines.Strings", StringLines{"Descriere"}}}, {}}}});
-  auto& only = FindOwned<TCheckBox>(form, "only");
-  auto& memo = FindOwned<TMemo>(form, "Descriere");
+                        {"TMemo", "Descriere", {{"Lines.Strings", core::StringLines{"Descriere"}}}, {}}}});
+  auto& only = core::FindOwned<TCheckBox>(form, "only");
+  auto& memo = core::FindOwned<TMemo>(form, "Descriere");
   EXPECT_EQ(only.Parent(), &form);
   EXPECT_TRUE(only.Checked());
   EXPECT_TRUE(app.Backend().Native(only).caption == "Only");
@@ -79,10 +79,10 @@ TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
 
 TEST_F(StoredSettings, AMemoTakesTabsOnlyWhenItsSettingsWantThem) {
   TForm form(nullptr);
-  ReadComponent(form, {"TForm", "Form", {},
+  core::ReadComponent(form, {"TForm", "Form", {},
                        {{"TMemo", "Plain", {}, {}}, {"TMemo", "Tabbed", {{"WantTabs", true}}, {}}}});
-  auto& plain = FindOwned<TMemo>(form, "Plain");
-  auto& tabbed = FindOwned<TMemo>(form, "Tabbed");
+  auto& plain = core::FindOwned<TMemo>(form, "Plain");
+  auto& tabbed = core::FindOwned<TMemo>(form, "Tabbed");
   for (TMemo* memo : {&plain, &tabbed}) app.Backend().TypeInto(*memo, "a\tb");
   EXPECT_EQ(plain.Text(), "ab") << "Tab moves the focus on";
   EXPECT_EQ(tabbed.Text(), "a\tb");
@@ -92,7 +92,7 @@ TEST_F(StoredSettings, StoringLeavesDefaultsOut) {
   TForm form(nullptr);
   TButton button(&form);
   button.SetParent(&form);
-  auto names = [](const std::vector<StoredProperty>& settings) {
+  auto names = [](const std::vector<core::StoredProperty>& settings) {
     std::vector<std::string> result;
     for (const auto& setting : settings) result.push_back(setting.name);
     return result;

@@ -11,11 +11,11 @@
 namespace gui {
 
 // The settings in declared order, each left out while it holds its stored default.
-inline std::vector<StoredProperty> StoredSettingsOf(const TComponent& component) {
-  std::vector<StoredProperty> settings;
-  for (const PropertyInfo& info : component.Properties().Declared()) {
+inline std::vector<core::StoredProperty> StoredSettingsOf(const core::TComponent& component) {
+  std::vector<core::StoredProperty> settings;
+  for (const core::PropertyInfo& info : component.Properties().Declared()) {
     if (!info.read) continue;
-    std::optional<StoredValue> value = info.read(component);
+    std::optional<core::StoredValue> value = info.read(component);
     if (!value || (info.storedDefault && *value == *info.storedDefault)) continue;
     settings.push_back({info.name, std::move(*value)});
   }

@@ -338,21 +338,21 @@ TEST_F(TaskuriTest, ModeOneReplacesTheRecordsOfTheLastOne) {
 TEST(TaskuriStoredForm, IsCreatedByClassNameWithItsStoredSettings) {
   sys::ScriptedSystem system;  // the component takes its roles from it
   sys::UseSystem(system);
-  gui::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
-  gui::TComponent form(nullptr);
-  gui::StoredComponent stored{"TForm1", "Form1", {}, {}};
+  core::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
+  core::TComponent form(nullptr);
+  core::StoredComponent stored{"TForm1", "Form1", {}, {}};
   stored.children.push_back({"TTaskuri", "Taskuri1", {{"Activa", std::int32_t{-2}}, {"ProcActiv", std::int32_t{0}}}, {}});
-  gui::ReadComponent(form, stored);
+  core::ReadComponent(form, stored);
 
-  TTaskuri& taskuri = gui::FindOwned<TTaskuri>(form, "Taskuri1");
+  TTaskuri& taskuri = core::FindOwned<TTaskuri>(form, "Taskuri1");
   EXPECT_EQ(taskuri.Activa(), 0xFFFFFFFEu);
   taskuri.SetActiva(0);
-  const std::vector<gui::StoredProperty> settings = gui::StoredSettingsOf(taskuri);
+  const std::vector<core::StoredProperty> settings = gui::StoredSettingsOf(taskuri);
   ASSERT_EQ(settings.size(), 2u);
   EXPECT_EQ(settings[0].name, "Activa");
-  EXPECT_EQ(settings[0].value, gui::StoredValue(std::int32_t{0}));
+  EXPECT_EQ(settings[0].value, core::StoredValue(std::int32_t{0}));
   EXPECT_EQ(settings[1].name, "ProcActiv");
-  EXPECT_EQ(settings[1].value, gui::StoredValue(std::int32_t{0}));
+  EXPECT_EQ(settings[1].value, core::StoredValue(std::int32_t{0}));
 }
 
 }  // namespace

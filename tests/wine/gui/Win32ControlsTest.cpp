@@ -287,7 +287,7 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessag
 
 TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
   std::string seen;
-  tree_->SetOnClick([&](TComponent*) { seen = SelectedText(); });
+  tree_->SetOnClick([&](core::TComponent*) { seen = SelectedText(); });
   tree_->SetSelected(first_);
   PostClick(*second_, WM_LBUTTONDOWN, WM_LBUTTONUP);
   ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
@@ -296,7 +296,7 @@ TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
 
 TEST_F(Win32Controls, KeyDownRunsBeforeTheTreeMovesTheSelection) {
   std::string seen;
-  tree_->SetOnKeyDown([&](TComponent*, std::uint16_t&, TShiftState) { seen = SelectedText(); });
+  tree_->SetOnKeyDown([&](core::TComponent*, std::uint16_t&, TShiftState) { seen = SelectedText(); });
   tree_->SetSelected(first_);
   SetFocus(WindowOf(*tree_));
   SendMessageA(WindowOf(*tree_), WM_KEYDOWN, VK_DOWN, 0);
@@ -314,7 +314,7 @@ TEST_F(Win32Controls, RightClickOpensThePopupMenuWithoutSelecting) {
   menu.Add(&hide);
   tree_->SetPopupMenu(&menu);
   std::string seen;
-  hide.SetOnClick([&](TComponent*) { seen = SelectedText(); });
+  hide.SetOnClick([&](core::TComponent*) { seen = SelectedText(); });
   tree_->SetSelected(first_);
   SetForegroundWindow(WindowOf(*form_));
   SetFocus(WindowOf(*tree_));
@@ -328,7 +328,7 @@ TEST_F(Win32Controls, RightClickOpensThePopupMenuWithoutSelecting) {
 }
 
 TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
-  form_->SetOnCanResize([](TComponent*, int& width, int&, bool&) { width = 444; });
+  form_->SetOnCanResize([](core::TComponent*, int& width, int&, bool&) { width = 444; });
   TButton button(form_);
   button.SetParent(form_);
   button.SetBounds(8, 431, 75, 25);
@@ -358,7 +358,7 @@ TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
 // What the system sends when the window has moved to a monitor of 144 pixels per inch: the
 // form takes the suggested rectangle through its width lock and rescales its controls.
 TEST_F(Win32Controls, DpiChangeTakesTheSuggestedRectangleAndRescalesTheControls) {
-  form_->SetOnCanResize([this](TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
+  form_->SetOnCanResize([this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
   RECT suggested{150, 120, 150 + 700, 120 + 729};
   SendMessageA(WindowOf(*form_), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&suggested));
@@ -393,7 +393,7 @@ TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
   box.SetParent(form_);
   box.SetChecked(true);
   int clicks = 0;
-  box.SetOnClick([&](TComponent*) { ++clicks; });
+  box.SetOnClick([&](core::TComponent*) { ++clicks; });
   SendMessageA(WindowOf(box), BM_CLICK, 0, 0);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(box.Checked());
@@ -409,7 +409,7 @@ TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
 TEST_F(Win32Controls, AnErrorFromAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
   TButton button(form_);
   button.SetParent(form_);
-  button.SetOnClick([](TComponent*) { throw std::runtime_error("Cannot create file Taskuri.txt"); });
+  button.SetOnClick([](core::TComponent*) { throw std::runtime_error("Cannot create file Taskuri.txt"); });
   errorBoxText.clear();
   SetTimer(nullptr, 0, 200, AnswerErrorBox);
   SendMessageA(WindowOf(button), BM_CLICK, 0, 0);
