@@ -164,12 +164,19 @@ void TForm1::BuildTree(const TaskTree& side) {
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 
+  const int closesBefore = closes_;
+  const auto closed = [&] { return closes_ != closesBefore; };
   TaskReader reader(
       toolHelp_, clock_, windows_, *records_,
       [this, &side](const sys::ThreadEntry& entry) { return LeavesOut(side, entry); },
-      [](const std::string& message) { gui::ShowMessage(message); });
+      [&](const std::string& message) {
+        if (!closed()) gui::ShowMessage(message);
+      });
   TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, reader.SnapshotTaken());
-  while (std::optional<ThreadRead> thread = reader.Next()) builder.Add(std::move(*thread));
+  while (std::optional<ThreadRead> thread = reader.Next()) {
+    if (closed()) return;
+    builder.Add(std::move(*thread));
+  }
 }
 
 void TForm1::RefillPictures(const TaskTree& side) {
@@ -233,6 +240,7 @@ void TForm1::FormCloseQuery(core::TComponent*, bool& CanClose) {
   DeleteAllNodes(*ListaTask);
   ListaTask->Items().EndUpdate();
   DeleteAllNodes(*ListaTask1);
+  ++closes_;
   CanClose = true;
 }
 

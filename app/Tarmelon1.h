@@ -126,6 +126,9 @@ class TForm1 : public gui::TForm {
   core::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;
+  // How often the close has released the trees. A build's message box runs a loop of its own,
+  // and the window can be closed from there; the build then finds its nodes gone and stops.
+  int closes_ = 0;
 };
 
 extern TForm1* Form1;

@@ -79,7 +79,16 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void TApplication::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
-  Peer().ShowMessageBox(text, caption, icon);
+  Peer().ShowMessageBox(text, caption, icon, MessageBoxOwner());
+}
+
+// A box is modal to the application: owned by the form that is modal now, else by the main
+// form, it keeps them from input until it is closed. The active window, which the system
+// would choose, may be none of the program's forms (the application window, another
+// program's window), and the main form would then stay open to input under the box.
+sys::Hwnd TApplication::MessageBoxOwner() const {
+  if (!ModalForms().empty()) return ModalForms().back()->Handle();
+  return mainForm_ ? mainForm_->Handle() : 0;
 }
 
 void TApplication::Notification(core::TComponent* other) {

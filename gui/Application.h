@@ -49,6 +49,8 @@ class TApplication : public core::TComponent {
   // the title as caption.
   void ShowException(const std::exception& error);
   void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+  // The window a message box shown now belongs to; 0 for the application window.
+  sys::Hwnd MessageBoxOwner() const;
   IApplicationPeer& Peer();
   // Destroys the forms and the application window; the backend is going away.
   void Shutdown();

@@ -22,8 +22,10 @@ class IApplicationPeer {
   virtual void PostQuit() = 0;
   // Removes the mouse and key input that waits, unread, for the program's windows.
   virtual void DropPendingInput() = 0;
-  // A modal message box with an "OK" button; returns when the user has closed it.
-  virtual void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+  // A modal message box with an "OK" button, owned by owner (0: the application window),
+  // which it disables while it is open; returns when the user has closed it.
+  virtual void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                              sys::Hwnd owner) = 0;
 };
 
 }  // namespace gui

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "gui/Application.h"
 #include "gui/Form.h"
@@ -172,6 +173,11 @@ std::vector<std::string> MemoryBackend::Pictures(const TImageList& list) const {
 
 int MemoryBackend::PictureSide(const TImageList& list) const {
   return dynamic_cast<const MemoryImageListPeer&>(list.Peer()).side;
+}
+
+void MemoryBackend::ShowMessage(ShownMessage message) {
+  messages_.push_back(std::move(message));
+  if (whileMessageOpen_) std::exchange(whileMessageOpen_, nullptr)();
 }
 
 void MemoryBackend::RefuseNextIcon(TImageList& list) { dynamic_cast<MemoryImageListPeer&>(list.Peer()).refuseNext = true; }

@@ -1,8 +1,8 @@
 // The in-memory backend: every native control is plain data, and tests act as the user
 // through the hooks below (click, tick, type, select, press keys, right-click, drag the
 // frame, close) and read what the native side holds (bounds, texts, item fields, redraw,
-// message boxes, live icons). Nothing blocks: message boxes are recorded, and the message
-// loop runs the actions a test posted.
+// message boxes, live icons). Nothing blocks: message boxes are recorded, with what a test
+// has happen while one is open, and the message loop runs the actions a test posted.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ struct ShownMessage {
   std::string text;
   std::string caption;
   MessageIcon icon = MessageIcon::None;
+  sys::Hwnd owner = 0;  // 0: the application window
 };
 
 // What a native control holds, as the memory peers keep it.
@@ -117,6 +118,10 @@ class MemoryBackend : public Backend {
 
   const std::vector<ShownMessage>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
+  // What happens while the next message box is open, run from inside it as the box's own
+  // loop would run the handlers of what comes meanwhile (a close request, another program's
+  // message).
+  void WhileNextMessageIsOpen(std::function<void()> action) { whileMessageOpen_ = std::move(action); }
 
   // Icons the backend handed out that nobody has destroyed yet.
   int LiveIcons() const { return static_cast<int>(liveIcons_.size()); }
@@ -170,7 +175,8 @@ class MemoryBackend : public Backend {
   // For the memory peers.
   sys::Hwnd NewHandle() { return nextHandle_ += 4; }
   sys::Hicon NewIcon(std::string picture);
-  void RecordMessage(ShownMessage message) { messages_.push_back(std::move(message)); }
+  // Records a message box and runs what happens while it is open; returns when it is closed.
+  void ShowMessage(ShownMessage message);
   bool TakePostedAction(std::function<void()>& action);
   void DropPendingInput();
   // The modal form that the loop asked to close when it had nothing else to do.
@@ -181,6 +187,7 @@ class MemoryBackend : public Backend {
  private:
 
   std::vector<ShownMessage> messages_;
+  std::function<void()> whileMessageOpen_;
   std::map<sys::Hicon, std::string> liveIcons_;
   std::vector<sys::Hicon> destroyedIcons_;
   std::vector<sys::Hicon> iconCopies_;

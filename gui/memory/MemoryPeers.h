@@ -150,8 +150,9 @@ class MemoryApplicationPeer : public IApplicationPeer {
   bool HandleMessage() override;
   void PostQuit() override { quit_ = true; }
   void DropPendingInput() override { backend_.DropPendingInput(); }
-  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override {
-    backend_.RecordMessage({text, caption, icon});
+  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                      sys::Hwnd owner) override {
+    backend_.ShowMessage({text, caption, icon, owner});
   }
 
  private:

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "system/win32/NativeHandles.h"
+
 namespace gui::win32 {
 namespace {
 
@@ -83,10 +85,10 @@ void Win32ApplicationPeer::DropPendingInput() {
   }
 }
 
-void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
-  HWND owner = GetActiveWindow();
+void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                                          sys::Hwnd owner) {
   const UINT style = MB_OK | MB_APPLMODAL | (icon == MessageIcon::Error ? MB_ICONERROR : 0);
-  MessageBoxA(owner ? owner : window_, text.c_str(), caption.c_str(), style);
+  MessageBoxA(owner ? sys::ToNative<HWND>(owner) : window_, text.c_str(), caption.c_str(), style);
 }
 
 }  // namespace gui::win32

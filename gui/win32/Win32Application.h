@@ -20,7 +20,8 @@ class Win32ApplicationPeer : public IApplicationPeer {
   bool HandleMessage() override;
   void PostQuit() override;
   void DropPendingInput() override;
-  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) override;
+  void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                      sys::Hwnd owner) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -35,8 +35,9 @@ class MirroredApplicationPeer : public gui::IApplicationPeer {
   bool HandleMessage() override { return inner_->HandleMessage(); }
   void PostQuit() override { inner_->PostQuit(); }
   void DropPendingInput() override { inner_->DropPendingInput(); }
-  void ShowMessageBox(const std::string& text, const std::string& caption, gui::MessageIcon icon) override {
-    inner_->ShowMessageBox(text, caption, icon);
+  void ShowMessageBox(const std::string& text, const std::string& caption, gui::MessageIcon icon,
+                      sys::Hwnd owner) override {
+    inner_->ShowMessageBox(text, caption, icon, owner);
   }
 
  private:

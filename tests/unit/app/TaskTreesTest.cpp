@@ -304,6 +304,36 @@ TEST_F(TaskTrees, ClicksAndKeysThatCameDuringABuildAreDroppedThoseAfterItAreNot)
   EXPECT_TRUE(postedMeanwhileRan) << "a posted message is no input";
 }
 
+// A build's message box runs a loop of its own, where the window can be closed: the close
+// releases every node, and the build, once the box is closed, touches none of them again and
+// shows no other box.
+TEST_F(TaskTrees, AWindowClosedWhileABuildShowsAMessageEndsTheBuildThere) {
+  system.AddThread(20, 10);
+  system.AddThread(21, 10);
+  system.AddWindow(0x500, 21).title = "Refused";
+  sys::ScriptedWindow& iconed = system.AddWindow(0x504, 21);
+  iconed.title = "Iconed";
+  iconed.classIcon = 0x71;
+  system.AddThread(31, 30);
+  FailingRecords records;
+  records.failThreadRecord = 1;
+  records.failWindowRecord = 1;
+  form->SetRecordFactory(records);
+  const int liveIcons = Backend().LiveIcons();
+  Backend().WhileNextMessageIsOpen([&] { Backend().RequestClose(*form); });
+
+  FirstTask();
+
+  EXPECT_TRUE(gui::Application->Terminated());
+  EXPECT_THAT(Messages(), ElementsAre("eror0"));
+  EXPECT_EQ(Backend().Messages()[0].owner, form->Handle()) << "the box keeps the main window from input";
+  EXPECT_EQ(form->ListaTask->Items().Count(), 0);
+  EXPECT_TRUE(form->Button4->Enabled());
+  EXPECT_FALSE(Backend().RedrawSuspended(*form->ListaTask));
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+  EXPECT_EQ(Backend().LiveIcons(), liveIcons);
+}
+
 TEST_F(TaskTrees, RebuildReplacesTreeAndPicturesAndCloseReleasesEverything) {
   system.AddThread(20, 10);
   sys::ScriptedWindow& window = system.AddWindow(0x500, 20);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "gui/Application.h"
 #include "gui/Button.h"
@@ -70,6 +71,31 @@ TEST(ErrorBox, ShowMessageHasTheTitleAsCaptionAndNoIcon) {
   EXPECT_EQ(app.Backend().Messages()[0].text, "eror0");
   EXPECT_EQ(app.Backend().Messages()[0].caption, "Tarmelon");
   EXPECT_EQ(app.Backend().Messages()[0].icon, MessageIcon::None);
+}
+
+// A box keeps the program's forms from input while it is open: it belongs to the form that is
+// modal, else to the main form, and before there is one to the application window.
+TEST(ErrorBox, ABoxBelongsToTheModalFormElseToTheMainForm) {
+  MemoryApplication app;
+  ShowMessage("before any form");
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  main->Show();
+  ShowMessage("over the main form");
+  TForm dialog(main);
+  app.Backend().Post([&] {
+    ShowMessage("over a modal form");
+    app.Backend().RequestClose(dialog);
+  });
+  dialog.ShowModal();
+  ShowMessage("over the main form again");
+
+  const std::vector<ShownMessage>& shown = app.Backend().Messages();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].owner, 0u);
+  EXPECT_EQ(shown[1].owner, main->Handle());
+  EXPECT_EQ(shown[2].owner, dialog.Handle());
+  EXPECT_EQ(shown[3].owner, main->Handle());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gui/Form.h"
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
+#include "gui/MessageBox.h"
 #include "gui/PopupMenu.h"
 #include "gui/TreeView.h"
 #include "gui/win32/Win32Backend.h"
@@ -63,8 +64,11 @@ void CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
   PostMessageA(menuKeysTo, WM_KEYDOWN, VK_RETURN, 0);
 }
 
-// Reads the text of the open error box "Tarmelon" and presses its OK.
+// Reads the text, the owner and whether the owner takes input of the open box "Tarmelon",
+// and presses its OK.
 std::string errorBoxText;
+HWND errorBoxOwner = nullptr;
+bool errorBoxOwnerEnabled = true;
 void CALLBACK AnswerErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND box = FindWindowA("#32770", "Tarmelon");
   if (!box) return;
@@ -72,6 +76,8 @@ void CALLBACK AnswerErrorBox(HWND, UINT, UINT_PTR timer, DWORD) {
   char text[128] = {};
   GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
   errorBoxText = text;
+  errorBoxOwner = GetWindow(box, GW_OWNER);
+  errorBoxOwnerEnabled = IsWindowEnabled(errorBoxOwner);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
@@ -415,6 +421,20 @@ TEST_F(Win32Controls, AnErrorFromAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
   SendMessageA(WindowOf(button), BM_CLICK, 0, 0);
   EXPECT_EQ(errorBoxText, "Cannot create file Taskuri.txt.");
   EXPECT_TRUE(IsWindow(WindowOf(*form_)));
+}
+
+// A box belongs to the main form whichever window is active, as the application window is
+// when it holds the activation, and the form takes no input until the box is closed.
+TEST_F(Win32Controls, AMessageBoxBelongsToTheMainFormWhicheverWindowIsActive) {
+  HWND application = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Application->Handle()));
+  SetActiveWindow(application);
+  errorBoxText.clear();
+  SetTimer(nullptr, 0, 200, AnswerErrorBox);
+  ShowMessage("eror0");
+  EXPECT_EQ(errorBoxText, "eror0");
+  EXPECT_EQ(errorBoxOwner, WindowOf(*form_));
+  EXPECT_FALSE(errorBoxOwnerEnabled);
+  EXPECT_TRUE(IsWindowEnabled(WindowOf(*form_)));
 }
 
 // The manifest that the program and this test carry binds the version 6 controls, which
