@@ -193,13 +193,22 @@ void TForm1::CopyBasePictures(const TaskTree& side, const std::function<void(int
 }
 
 // The lists have drawn their pictures again at the new size; the base pictures of the trees'
-// lists are taken again from their sources, which hold them as drawn for that size. The class
-// icons stay as they were drawn again until the next build copies them afresh.
+// lists are taken again from their sources, which hold them as drawn for that size, and each
+// window's class icon is copied again, to be drawn at that size. A class icon that cannot be
+// copied any more keeps the picture drawn again from the old one.
 void TForm1::FormAfterMonitorDpiChanged(core::TComponent*, int, int) {
   for (const TaskTree& side : {LeftTree(), RightTree()}) {
     if (side.pictures->Count() < NodePicture::BaseCount) continue;
     CopyBasePictures(
         side, [&](int index, const gui::TIcon& picture) { side.pictures->ReplaceIcon(index, picture); });
+    for (gui::TTreeNode* node = side.tree->Items().GetFirstNode(); node; node = node->GetNext()) {
+      const auto* window =
+          node->StateIndex() == NodeKind::Window ? dynamic_cast<MyWindW*>(node->Data()) : nullptr;
+      if (!window || !window->Icon || node->ImageIndex() < NodePicture::BaseCount) continue;
+      gui::TIcon copy;
+      copy.AssignHandle(window->Icon);
+      side.pictures->ReplaceIcon(node->ImageIndex(), copy);
+    }
   }
 }
 

@@ -147,8 +147,9 @@ TEST_P(ScaledMainWindow, ScalesTheStoredLayoutItsFontsAndItsWidthLock) {
 }
 
 // The node pictures come at the size of the DPI, drawn for it; a move to a monitor of another
-// DPI brings every list to that size, and the trees' base pictures are again the ones drawn
-// for it, while a class icon's copy is drawn again from the one the list held.
+// DPI brings every list to that size, the trees' base pictures are again the ones drawn for
+// it and the class icons are copied again, but for one that can no longer be copied, which is
+// drawn again from the picture the list held.
 TEST_P(ScaledMainWindow, NodePicturesComeAtTheSizeOfTheDpiAlsoAfterAMoveToAnotherMonitor) {
   const std::vector<std::string> base{"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
                                       "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"};
@@ -160,9 +161,12 @@ TEST_P(ScaledMainWindow, NodePicturesComeAtTheSizeOfTheDpiAlsoAfterAMoveToAnothe
   sys::ScriptedWindow& window = system.AddWindow(0x500, 20);
   window.title = "Iconed";
   window.classIcon = 0x77;
+  system.AddWindow(0x504, 20).classIcon = 0x78;
   memory.Click(*form->Button4);
-  ASSERT_EQ(form->ImageList1->Count(), 7);
-  const std::string classIcon = memory.Pictures(*form->ImageList1).back();
+  ASSERT_EQ(form->ImageList1->Count(), 8);
+  const std::vector<std::string> built = memory.Pictures(*form->ImageList1);
+  const std::vector<std::string> classIcons(built.begin() + 6, built.end());
+  memory.RefuseIconCopy(2);  // the second class icon is gone
 
   const int other = GetParam().dpi == 192 ? 96 : 192;
   const int otherSide = other == 192 ? 32 : 16;
@@ -171,9 +175,10 @@ TEST_P(ScaledMainWindow, NodePicturesComeAtTheSizeOfTheDpiAlsoAfterAMoveToAnothe
   for (gui::TImageList* list : lists) EXPECT_EQ(memory.PictureSide(*list), otherSide);
   EXPECT_EQ(memory.Pictures(*form->ImageList2), base);
   std::vector<std::string> expected = base;
-  expected.push_back(classIcon + " redrawn at " + std::to_string(otherSide));
+  expected.push_back(classIcons[0]);
+  expected.push_back(classIcons[1] + " redrawn at " + std::to_string(otherSide));
   EXPECT_EQ(memory.Pictures(*form->ImageList1), expected);
-  EXPECT_EQ(Rows(*form->ListaTask)[1], "1 Iconed [6/6/1]");
+  EXPECT_EQ(memory.LiveIcons(), 0) << "the copies are released once the list holds them";
 }
 
 void PrintTo(const DpiRow& row, std::ostream* out) { *out << row.dpi << " dpi"; }
