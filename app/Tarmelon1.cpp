@@ -9,6 +9,7 @@
 #include "components/AboutComp/AboutComp.h"
 #include "components/Taskuri/Taskuri.h"
 #include "gui/Application.h"
+#include "gui/ControlError.h"
 #include "gui/Icon.h"
 #include "gui/MessageBox.h"
 #include "system/DecimalText.h"
@@ -23,7 +24,10 @@ constexpr int FixedWidth = 444;  // at the layout's 96 pixels per inch
 // A build under way: the tree's drawing suspended and its button disabled, both undone
 // however the build ends, so that an error escaping it leaves the window usable. The clicks
 // and keys that came meanwhile wait unread, and would reach the button once it is enabled
-// again, each starting another whole build: they are dropped first.
+// again, each starting another whole build: they are dropped first. Resuming the drawing
+// sends the tree's changes, which the control can refuse: a build that ends normally ends
+// through Finish, whose error reaches the error box; one ended by an error already on its way
+// there ends in the destructor, which cannot throw, and lets a second error go.
 class BuildInProgress {
  public:
   BuildInProgress(gui::TTreeNodes& items, gui::TButton& button) : items_(items), button_(button) {
@@ -31,16 +35,35 @@ class BuildInProgress {
     button_.SetEnabled(false);
   }
   ~BuildInProgress() {
-    items_.EndUpdate();
-    gui::Application->DropPendingInput();
-    button_.SetEnabled(true);
+    if (finished_) return;
+    try {
+      Finish();
+    } catch (const gui::EControlError&) {
+    }
   }
   BuildInProgress(const BuildInProgress&) = delete;
   BuildInProgress& operator=(const BuildInProgress&) = delete;
 
+  void Finish() {
+    finished_ = true;
+    try {
+      items_.EndUpdate();
+    } catch (const gui::EControlError&) {
+      EnableAgain();
+      throw;
+    }
+    EnableAgain();
+  }
+
  private:
+  void EnableAgain() {
+    gui::Application->DropPendingInput();
+    button_.SetEnabled(true);
+  }
+
   gui::TTreeNodes& items_;
   gui::TButton& button_;
+  bool finished_ = false;
 };
 
 }  // namespace
@@ -160,7 +183,7 @@ void TForm1::Button4Click(core::TComponent*) {
 void TForm1::Button1Click(core::TComponent*) { BuildTree(RightTree()); }
 
 void TForm1::BuildTree(const TaskTree& side) {
-  const BuildInProgress build(side.tree->Items(), *side.button);
+  BuildInProgress build(side.tree->Items(), *side.button);
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 
@@ -174,9 +197,10 @@ void TForm1::BuildTree(const TaskTree& side) {
       });
   TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, reader.SnapshotTaken());
   while (std::optional<ThreadRead> thread = reader.Next()) {
-    if (closed()) return;
+    if (closed()) break;
     builder.Add(std::move(*thread));
   }
+  build.Finish();
 }
 
 void TForm1::RefillPictures(const TaskTree& side) {
@@ -247,7 +271,11 @@ void TForm1::FormCloseQuery(core::TComponent*, bool& CanClose) {
   CanClose = false;
   ListaTask->Items().BeginUpdate();
   DeleteAllNodes(*ListaTask);
-  ListaTask->Items().EndUpdate();
+  // An item the tree refused before would show nowhere now: the close goes ahead.
+  try {
+    ListaTask->Items().EndUpdate();
+  } catch (const gui::EControlError&) {
+  }
   DeleteAllNodes(*ListaTask1);
   ++closes_;
   CanClose = true;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/ControlError.h"
 #include "gui/TreeView.h"
 
 namespace gui {
@@ -43,7 +44,8 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text
   under->lastChild_ = node;
   ++under->childCount_;
   ++count_;
-  if (view_.TreePeer()) QueueInsert(*node);
+  // Under a node the control refused, an item would land at the top level: it gets none.
+  if (view_.TreePeer() && (IsRoot(under) || under->item_ || under->insert_ >= 0)) QueueInsert(*node);
   return node;
 }
 
@@ -58,7 +60,13 @@ void TTreeNodes::BeginUpdate() {
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0) return;
   if (--updateCount_ > 0) return;
-  SendChanges();
+  // Drawing resumes also when the control refused an item, so that what it holds shows.
+  try {
+    SendChanges();
+  } catch (const EControlError&) {
+    view_.TreePeer()->SetRedraw(true);
+    throw;
+  }
   if (view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
 }
 
@@ -83,8 +91,9 @@ void TTreeNodes::DestroySubtree(TTreeNode* node) {
     waiting = waiting || doomed[i]->Waiting();
     for (TTreeNode* child = doomed[i]->firstChild_; child; child = child->next_) doomed.push_back(child);
   }
-  // The batch names live nodes only, so their changes go before they do.
-  if (waiting) SendChanges();
+  // The batch names live nodes only, so their changes go before they do. A deletion does not
+  // fail: an item the control refused in that batch is reported when drawing resumes.
+  if (waiting) ApplyBatch();
   view_.NodeDeleting(*node);
   if (node->item_ && view_.TreePeer()) QueueDelete(*node);
   Unlink(*node);
@@ -137,8 +146,17 @@ void TTreeNodes::KeepFields(TTreeNode& node) {
   batch_.kept.push_back(node.Fields());
 }
 
-// The batch keeps its room, so that the next build of a tree of the same size allocates none.
+// An item the control refused is reported once the batch is done with: its node, and every
+// node added below it, hold no item, and no change names them.
 void TTreeNodes::SendChanges() const {
+  ApplyBatch();
+  if (!refused_) return;
+  refused_ = false;
+  throw EControlError("The tree view could not add an item");
+}
+
+// The batch keeps its room, so that the next build of a tree of the same size allocates none.
+void TTreeNodes::ApplyBatch() const {
   if (batch_.changes.empty()) return;
   newest_ = nullptr;
   view_.TreePeer()->Apply(batch_);
@@ -146,6 +164,7 @@ void TTreeNodes::SendChanges() const {
     if (change.kind == TreeChange::Kind::Insert) {
       change.node->item_ = change.made;
       change.node->insert_ = -1;
+      refused_ = refused_ || change.made == 0;
     } else if (change.kind == TreeChange::Kind::Set) {
       change.node->setWaiting_ = false;
     }
@@ -159,6 +178,7 @@ void TTreeNodes::InsertAllNodes() {
 }
 
 void TTreeNodes::ForgetItems() {
+  refused_ = false;
   batch_.changes.clear();
   batch_.kept.clear();
   newest_ = nullptr;

@@ -28,7 +28,9 @@ class TTreeNodes {
   int Count() const { return count_; }
   void Clear();
 
-  // Suspend and resume the drawing of the items; calls nest.
+  // Suspend and resume the drawing of the items; calls nest. Whatever sends the changes that
+  // waited (resuming, reading the tree, adding or deleting while drawing is on) throws
+  // EControlError when the control refused an item; drawing resumes all the same.
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return updateCount_ > 0; }
@@ -46,6 +48,7 @@ class TTreeNodes {
   void Queue(TreeChange change);
   void KeepFields(TTreeNode& node);
   void SendChanges() const;
+  void ApplyBatch() const;
   void InsertAllNodes();
   void ForgetItems();
   TreeItemRef ItemRef(const TTreeNode& node) const;
@@ -63,6 +66,7 @@ class TTreeNodes {
   // them changes nothing that the nodes show, so reading a const tree sends them too.
   mutable TreeBatch batch_;
   mutable TTreeNode* newest_ = nullptr;  // its insert waits in the batch and takes its changes
+  mutable bool refused_ = false;         // the control refused an item not reported yet
 };
 
 }  // namespace gui

@@ -47,6 +47,9 @@ struct TreeBatch {
   std::vector<TreeItemFields> kept;  // what inserts carry of nodes changed after them
 
   TreeItem ItemOf(const TreeItemRef& ref) const { return ref.insert >= 0 ? changes[ref.insert].made : ref.item; }
+  // False for the item of an insert the control refused: a change naming it is left out, and
+  // an insert under it too, which the control would make at the top level.
+  bool Exists(const TreeItemRef& ref) const { return ref.insert < 0 || changes[ref.insert].made != 0; }
   // Every field, changed or not, that an insert or a set carries (read from the node as the
   // batch goes, unless kept; defined with the nodes).
   TreeItemFields FieldsOf(const TreeChange& change) const;
@@ -65,7 +68,9 @@ class TreeViewEvents {
 
 class ITreeViewPeer : public IControlPeer {
  public:
-  // Makes the batch's changes in their order and writes each insert's new item to its made.
+  // Makes the batch's changes in their order and writes each insert's new item to its made:
+  // 0 when the control refused it (it has used up its items, or the process its memory). The
+  // other changes are still made, except those that name a refused item (TreeBatch::Exists).
   virtual void Apply(TreeBatch& batch) = 0;
   virtual TTreeNode* Selected() const = 0;  // the user may have moved the selection
   virtual void Select(TreeItem item) = 0;    // 0 clears the selection

@@ -150,6 +150,17 @@ TreeItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
   return TreePeerOf(node).Item(node.Item()).fields;
 }
 
+std::vector<std::string> MemoryBackend::NativeTree(const TTreeView& tree) const {
+  const auto& peer = PeerAs<MemoryTreeViewPeer>(tree);
+  std::vector<std::string> texts;
+  for (TreeItem item : peer.InTreeOrder()) {
+    std::string text = peer.Item(item).fields.text;
+    for (TreeItem above = peer.Item(item).parent; above; above = peer.Item(above).parent) text.insert(0, "\t");
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
 bool MemoryBackend::NativeExpanded(const TTreeNode& node) const { return TreePeerOf(node).Item(node.Item()).expanded; }
 
 TBorderIcons MemoryBackend::NativeBorderIcons(const TForm& form) const { return PeerAs<MemoryFormPeer>(form).icons; }
@@ -262,6 +273,12 @@ sys::Hicon MemoryBackend::CopyIcon(sys::Hicon icon) {
   if (icon == 0 || (copiesUntilRefusal_ > 0 && --copiesUntilRefusal_ == 0)) return 0;
   iconCopies_.push_back(NewIcon(PictureOf(icon)));
   return iconCopies_.back();
+}
+
+bool MemoryBackend::TakeTreeInsert() {
+  if (insertsUntilRefusal_ > 0 && --insertsUntilRefusal_ == 0) return false;
+  ++treeInserts_;
+  return true;
 }
 
 void MemoryBackend::DestroyIcon(sys::Hicon icon) {

@@ -108,6 +108,8 @@ class MemoryBackend : public Backend {
   // How many batches of changes the items got: one a change while drawing is on.
   int BatchCount(const TTreeView& tree) const;
   TreeItemFields NativeItem(const TTreeNode& node) const;
+  // The texts of the control's items in tree order, each after one tab per level.
+  std::vector<std::string> NativeTree(const TTreeView& tree) const;
   bool NativeExpanded(const TTreeNode& node) const;
   TBorderIcons NativeBorderIcons(const TForm& form) const;
   TFormBorderStyle NativeBorderStyle(const TForm& form) const;
@@ -130,6 +132,11 @@ class MemoryBackend : public Backend {
   // The nth icon copy asked for from now on (1: the next) is refused, as when the process has
   // used up its quota of icons.
   void RefuseIconCopy(int nth) { copiesUntilRefusal_ = nth; }
+  // The nth tree item asked for from now on (1: the next), in any tree, is refused, as
+  // TVM_INSERTITEMA refuses one when the process has used up its memory or its quota.
+  void RefuseTreeInsert(int nth) { insertsUntilRefusal_ = nth; }
+  // How many tree items were made, in all trees.
+  int TreeInserts() const { return treeInserts_; }
   // Every icon handle destroyed so far, those the backend did not make included.
   const std::vector<sys::Hicon>& DestroyedIcons() const { return destroyedIcons_; }
   // What picture an icon handle shows: a resource name, or "icon <handle>" for a handle the
@@ -178,6 +185,8 @@ class MemoryBackend : public Backend {
   // Records a message box and runs what happens while it is open; returns when it is closed.
   void ShowMessage(ShownMessage message);
   bool TakePostedAction(std::function<void()>& action);
+  // Whether a tree may make one more item (counted when it may).
+  bool TakeTreeInsert();
   void DropPendingInput();
   // The modal form that the loop asked to close when it had nothing else to do.
   const void* closeAskedFor = nullptr;
@@ -192,6 +201,8 @@ class MemoryBackend : public Backend {
   std::vector<sys::Hicon> destroyedIcons_;
   std::vector<sys::Hicon> iconCopies_;
   int copiesUntilRefusal_ = 0;  // 0: none refused
+  int insertsUntilRefusal_ = 0;  // 0: none refused
+  int treeInserts_ = 0;
   std::vector<std::string> missingResources_;
   std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;
   struct PostedAction {

@@ -17,9 +17,12 @@ void MemoryTreeViewPeer::Apply(TreeBatch& batch) {
   for (TreeChange& change : batch.changes) {
     switch (change.kind) {
       case TreeChange::Kind::Insert:
-        change.made = Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node);
+        change.made = batch.Exists(change.parent) && backend.TakeTreeInsert()
+                          ? Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node)
+                          : 0;
         break;
       case TreeChange::Kind::Set:
+        if (!batch.Exists(change.item)) break;
         Item(batch.ItemOf(change.item)).fields = batch.FieldsOf(change);
         Changed();
         break;

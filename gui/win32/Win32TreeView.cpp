@@ -78,17 +78,20 @@ void Win32TreeViewPeer::Apply(TreeBatch& batch) {
         break;
       case TreeChange::Kind::Insert:
         sendDeletions();
-        change.made = Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node);
+        change.made = batch.Exists(change.parent)
+                          ? Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node)
+                          : 0;
         break;
       case TreeChange::Kind::Set:
         sendDeletions();
-        Set(batch.ItemOf(change.item), batch.FieldsOf(change));
+        if (batch.Exists(change.item)) Set(batch.ItemOf(change.item), batch.FieldsOf(change));
         break;
     }
   }
   sendDeletions();
 }
 
+// TVM_INSERTITEMA answers 0 when the item cannot be made.
 TreeItem Win32TreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent ? ToItem(parent) : TVI_ROOT;

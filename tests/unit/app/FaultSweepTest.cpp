@@ -33,4 +33,18 @@ TEST(FaultSweep, AnyIconCopyMayBeRefused) {
   std::cout << "refused each of " << recording.iconCopies << " icon copies\n";
 }
 
+// Each item the tree views make may be refused, as TVM_INSERTITEMA refuses one when the process
+// has used up its memory or its quota: the build then says so in the error box (no tree drawn
+// short without a word), the window stays usable and the later builds draw whole trees.
+TEST(FaultSweep, AnyTreeItemMayBeRefused) {
+  const sweep::SessionResult recording = sweep::RunSession({});
+  ASSERT_GT(recording.treeItems, 0);
+  for (int item = 1; item <= recording.treeItems; ++item) {
+    const sweep::SessionResult run = sweep::RunSessionRefusingTreeItem(item);
+    EXPECT_LT(run.treeItems, recording.treeItems) << "item " << item << " was not refused";
+    EXPECT_TRUE(run.broken.empty()) << "item " << item << " refused:\n" << sweep::Describe(run);
+  }
+  std::cout << "refused each of " << recording.treeItems << " tree items\n";
+}
+
 }  // namespace

@@ -92,11 +92,24 @@ void StartLater(sys::ScriptedSystem& system) {
   system.AddWindow(0x1020, 103).title = "A new thread's window";
 }
 
+// The nodes the user can reach: those the control has an item for.
 std::vector<gui::TTreeNode*> Nodes(const gui::TTreeView& tree) {
   std::vector<gui::TTreeNode*> nodes;
-  for (gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext()) nodes.push_back(node);
+  for (gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+    if (node->Item()) nodes.push_back(node);
   return nodes;
 }
+
+// The texts of the nodes in tree order, each after one tab per level, as NativeTree gives the
+// control's items.
+std::vector<std::string> NodeTree(const gui::TTreeView& tree) {
+  std::vector<std::string> texts;
+  for (gui::TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext())
+    texts.push_back(std::string(static_cast<std::size_t>(node->Level()), '\t') + node->Text());
+  return texts;
+}
+
+constexpr const char* TreeRefusedBox = "The tree view could not add an item.";
 
 std::string NodeName(const gui::TTreeView& tree, int index, const gui::TTreeNode& node) {
   return tree.Name() + " node " + std::to_string(index) + " \"" + node.Text() + "\"";
@@ -106,11 +119,13 @@ std::string CallName(const std::string& call) { return call.substr(0, call.find(
 
 class Session {
  public:
-  Session(const std::vector<int>& failAt, int refusedIconCopy) {
+  Session(const std::vector<int>& failAt, int refusedIconCopy, int refusedTreeItem)
+      : treeItemRefused_(refusedTreeItem > 0) {
     sys::UseSystem(system_);
     DescribeDesktop(system_);
     for (int position : failAt) system_.FailNthCall(position);
     Backend().RefuseIconCopy(refusedIconCopy);
+    Backend().RefuseTreeInsert(refusedTreeItem);
   }
 
   SessionResult Run(const std::vector<int>& failAt) {
@@ -183,11 +198,15 @@ class Session {
                " failed to close");
   }
 
+  // A build draws its whole tree, or the error box says why it could not.
   void Build(const std::string& name, gui::TButton& button, gui::TTreeView& tree) {
     Step(name, [&] { Backend().Click(button); });
     const gui::TTreeNode* root = tree.Items().GetFirstNode();
     Expect(root && root->Text() == "Task", tree.Name() + " has no root \"Task\"");
-    Expect(NewMessages() == 0, "a message was shown");
+    const bool told = NewMessages() == 1 && Backend().Messages().back().text == TreeRefusedBox;
+    Expect(!told || treeItemRefused_, "the tree view refused an item that was not refused");
+    Expect(told || Backend().NativeTree(tree) == NodeTree(tree), tree.Name() + " is drawn short without a word");
+    Expect(told || NewMessages() == 0, "a message was shown");
   }
 
   void ShowDetails(gui::TTreeView& tree) {
@@ -279,6 +298,7 @@ class Session {
     SessionResult result;
     result.broken = broken_;
     result.iconCopies = static_cast<int>(Backend().IconCopies().size());
+    result.treeItems = Backend().TreeInserts();
     const std::vector<std::string>& calls = system_.Calls();
     std::size_t step = 0;
     for (std::size_t index = 0; index < calls.size(); ++index) {
@@ -300,6 +320,7 @@ class Session {
     std::size_t endsAt;  // the number of calls made once the step was done
   };
 
+  bool treeItemRefused_;
   sys::ScriptedSystem system_;
   gui::MemoryApplication app_;
   TForm1* form_ = nullptr;
@@ -312,9 +333,11 @@ class Session {
 
 }  // namespace
 
-SessionResult RunSession(const std::vector<int>& failAt) { return Session(failAt, 0).Run(failAt); }
+SessionResult RunSession(const std::vector<int>& failAt) { return Session(failAt, 0, 0).Run(failAt); }
 
-SessionResult RunSessionRefusingIconCopy(int copy) { return Session({}, copy).Run({}); }
+SessionResult RunSessionRefusingIconCopy(int copy) { return Session({}, copy, 0).Run({}); }
+
+SessionResult RunSessionRefusingTreeItem(int item) { return Session({}, 0, item).Run({}); }
 
 std::string Describe(const SessionResult& result) {
   std::ostringstream text;

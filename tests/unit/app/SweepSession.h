@@ -20,6 +20,7 @@ struct FailedCall {
 struct SessionResult {
   int failableCalls = 0;  // how many calls that can fail the session made
   int iconCopies = 0;     // how many copies of icons the controls made
+  int treeItems = 0;      // how many items the tree views made
   std::vector<FailedCall> failed;
   std::vector<std::string> broken;  // "<step>: <promise broken>", empty when all held
 };
@@ -28,6 +29,8 @@ struct SessionResult {
 SessionResult RunSession(const std::vector<int>& failAt);
 // Runs the session with the controls refusing their nth copy of an icon (1: the first).
 SessionResult RunSessionRefusingIconCopy(int copy);
+// Runs the session with the tree views refusing their nth item (1: the first), in either tree.
+SessionResult RunSessionRefusingTreeItem(int item);
 
 // The failed calls and the broken promises of a result, for a failure message.
 std::string Describe(const SessionResult& result);

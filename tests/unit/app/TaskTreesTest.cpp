@@ -283,6 +283,35 @@ class RecordsWhileTheUserWorks : public RecordFactory {
   std::function<void()> meanwhile_;
 };
 
+// The tree view refuses an item of a build (its thread node here), as when the process has used
+// up its memory or its quota: the error box says so, nothing below the refused item lands
+// elsewhere, the input that came during the build is dropped and the button enabled again,
+// and the next build draws the whole tree.
+TEST_F(TaskTrees, AnItemTheTreeRefusesIsReportedAndTheNextBuildDrawsTheWholeTree) {
+  system.AddThread(20, 10);
+  system.AddWindow(0x500, 20).title = "Win";
+  system.AddThread(30, 11);
+  bool clickedMeanwhile = false;
+  RecordsWhileTheUserWorks records([&] { Backend().PostInput([&] { clickedMeanwhile = true; }); });
+  form->SetRecordFactory(records);
+  Backend().RefuseTreeInsert(3);
+  FirstTask();
+  EXPECT_THAT(Messages(), ElementsAre("The tree view could not add an item."));
+  EXPECT_EQ(Backend().Messages().at(0).caption, "Tarmelon");
+  EXPECT_EQ(Backend().Messages().at(0).icon, gui::MessageIcon::Error);
+  EXPECT_THAT(Backend().NativeTree(*form->ListaTask), ElementsAre("Task", "\tSystem", "\tSystem", "\t\t30"));
+  EXPECT_TRUE(form->Button4->Enabled());
+  EXPECT_FALSE(Backend().RedrawSuspended(*form->ListaTask));
+  gui::Application->Run();
+  EXPECT_FALSE(clickedMeanwhile) << "the input that came during the build was not dropped";
+
+  Backend().ClearMessages();
+  FirstTask();
+  EXPECT_THAT(Messages(), ElementsAre());
+  EXPECT_THAT(Backend().NativeTree(*form->ListaTask),
+              ElementsAre("Task", "\tSystem", "\t\t20", "\t\t\tWin", "\t\t\tDefault IME", "\tSystem", "\t\t30"));
+}
+
 TEST_F(TaskTrees, ClicksAndKeysThatCameDuringABuildAreDroppedThoseAfterItAreNot) {
   system.AddThread(20, 10);
   bool postedMeanwhileRan = false;

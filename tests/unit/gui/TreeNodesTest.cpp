@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/ControlError.h"
 #include "gui/Form.h"
 #include "gui/TreeView.h"
 #include "gui/memory/MemoryBackend.h"
@@ -180,6 +181,61 @@ TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
   items.EndUpdate();
   EXPECT_EQ(Rows(true), Rows(false));
   EXPECT_EQ(TextsInTreeOrder(), (std::vector<std::string>{"Task", "\tAdded after"}));
+}
+
+// The control refuses an item, as it does when the process has used up its memory or its
+// quota: the rest of the batch goes in, nothing under the refused item lands at the top
+// level, no later change names it, and the error comes once the batch is done with, drawing
+// resumed. The tree emptied and built again goes in whole.
+TEST_F(TreeNodes, AnItemTheControlRefusesIsReportedAndNothingLandsOutOfPlace) {
+  TTreeNodes& items = tree.Items();
+  items.BeginUpdate();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  TTreeNode* refused = items.AddChild(root, "P1");
+  TTreeNode* below = items.AddChild(refused, "T1");
+  refused->SetText("P1 renamed");
+  items.AddChild(root, "P2")->SetText("P2 renamed");
+  app.Backend().RefuseTreeInsert(2);
+  try {
+    items.EndUpdate();
+    ADD_FAILURE() << "the refused item was not reported";
+  } catch (const EControlError& error) {
+    EXPECT_STREQ(error.what(), "The tree view could not add an item");
+  }
+  EXPECT_FALSE(app.Backend().RedrawSuspended(tree));
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tP2 renamed"}));
+  EXPECT_EQ(refused->Item(), 0u);
+  EXPECT_EQ(below->Item(), 0u);
+
+  items.AddChild(below, "W1")->SetText("W1 renamed");
+  refused->SetImageIndex(3);
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tP2 renamed"}))
+      << "nodes added under a refused one, or changed, reach no item";
+
+  items.BeginUpdate();
+  items.Clear();
+  TTreeNode* again = items.Add(nullptr, "Task");
+  items.AddChild(items.AddChild(again, "P"), "T");
+  EXPECT_NO_THROW(items.EndUpdate());
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tP", "\t\tT"}));
+  EXPECT_EQ(Rows(true), Rows(false));
+}
+
+// A deletion sends what waits first; an item refused then is reported when drawing resumes,
+// and the deletion itself goes ahead.
+TEST_F(TreeNodes, AnItemRefusedBeforeADeletionIsReportedWhenDrawingResumes) {
+  TTreeNodes& items = tree.Items();
+  items.BeginUpdate();
+  TTreeNode* root = items.Add(nullptr, "Task");
+  items.AddChild(root, "Refused");
+  TTreeNode* gone = items.AddChild(root, "Gone");
+  app.Backend().RefuseTreeInsert(2);
+  EXPECT_NO_THROW(gone->Delete());
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_THROW(items.EndUpdate(), EControlError);
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task"}));
+  EXPECT_NO_THROW(items.AddChild(root, "Later"));
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tLater"}));
 }
 
 }  // namespace
