@@ -31,6 +31,19 @@ class TApplication : public core::TComponent {
     mainForm_ = reference;
     FreeNotification(mainForm_);
   }
+  // The same for the main form at start: when it cannot be made (the process has used up its
+  // windows), the error box says why and the result is false, for the program to end with a
+  // failure rather than with an error nobody catches.
+  template <class Form>
+  bool CreateMainForm(Form*& reference) {
+    try {
+      CreateForm(reference);
+      return true;
+    } catch (const std::exception& error) {
+      ShowException(error);
+      return false;
+    }
+  }
   TForm* MainForm() const { return mainForm_; }
 
   // Shows the main form and runs messages until the application terminates.

@@ -85,10 +85,11 @@ TForm::TForm(core::TComponent* owner) : TWinControl(owner) {
   StoreVisible(false);
   StoreBounds(DefaultFormBounds);
   SetParentFont(false);
-  LiveForms().push_back(this);
   AdoptPeer(ActiveBackend().CreateForm(*this, Application ? Application->Handle() : 0));
   const TSize frame = LayoutFrame();
   client_ = {Width() - frame.Width, Height() - frame.Height};
+  // Last: a form whose window could not be made is never destroyed as a form.
+  LiveForms().push_back(this);
 }
 
 TForm::~TForm() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gui/Application.h"
+#include "gui/ControlError.h"
 #include "gui/Form.h"
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
@@ -205,31 +206,38 @@ std::intptr_t MemoryBackend::SendToUtilityWindow(sys::Hwnd window, std::uint32_t
 // --- Backend
 
 std::unique_ptr<IApplicationPeer> MemoryBackend::CreateApplication(const std::string& title) {
+  TakeWindow();
   return std::make_unique<MemoryApplicationPeer>(*this, title);
 }
 
 std::unique_ptr<IFormPeer> MemoryBackend::CreateForm(FormEvents& events, sys::Hwnd owner) {
+  TakeWindow();
   return std::make_unique<MemoryFormPeer>(*this, events, owner);
 }
 
 std::unique_ptr<IButtonPeer> MemoryBackend::CreateButton(IWindowPeer& parent, ControlEvents& events) {
+  TakeWindow();
   return std::make_unique<MemoryButtonPeer>(*this, &events, &parent, true);
 }
 
 std::unique_ptr<ICheckBoxPeer> MemoryBackend::CreateCheckBox(IWindowPeer& parent, ControlEvents& events) {
+  TakeWindow();
   return std::make_unique<MemoryCheckBoxPeer>(*this, &events, &parent, true);
 }
 
 std::unique_ptr<IMemoPeer> MemoryBackend::CreateMemo(IWindowPeer& parent, ControlEvents& events) {
+  TakeWindow();
   return std::make_unique<MemoryMemoPeer>(*this, &events, &parent, true);
 }
 
 std::unique_ptr<ITreeViewPeer> MemoryBackend::CreateTreeView(IWindowPeer& parent, ControlEvents& events,
                                                              TreeViewEvents&) {
+  TakeWindow();
   return std::make_unique<MemoryTreeViewPeer>(*this, &events, &parent, true);
 }
 
 std::unique_ptr<IWindowPeer> MemoryBackend::CreatePanel(IWindowPeer& parent, ControlEvents& events) {
+  TakeWindow();
   return std::make_unique<MemoryWindowPeer>(*this, &events, &parent, true);
 }
 
@@ -270,13 +278,24 @@ sys::Hicon MemoryBackend::LoadIconResource(const std::string& name, int, int) {
 }
 
 sys::Hicon MemoryBackend::CopyIcon(sys::Hicon icon) {
-  if (icon == 0 || (copiesUntilRefusal_ > 0 && --copiesUntilRefusal_ == 0)) return 0;
+  if (icon == 0 || Refused(copiesUntilRefusal_)) return 0;
   iconCopies_.push_back(NewIcon(PictureOf(icon)));
   return iconCopies_.back();
 }
 
+bool MemoryBackend::Refused(int& untilRefusal) {
+  if (untilRefusal == 0 || --untilRefusal > 0) return false;
+  ++refusals_;
+  return true;
+}
+
+void MemoryBackend::TakeWindow() {
+  if (Refused(windowsUntilRefusal_)) throw EControlError("Cannot create a window");
+  ++windowsMade_;
+}
+
 bool MemoryBackend::TakeTreeInsert() {
-  if (insertsUntilRefusal_ > 0 && --insertsUntilRefusal_ == 0) return false;
+  if (Refused(insertsUntilRefusal_)) return false;
   ++treeInserts_;
   return true;
 }
@@ -301,6 +320,7 @@ TBounds MemoryBackend::WorkAreaAt(int x, int y) {
 }
 
 sys::Hwnd MemoryBackend::AllocateHWnd(UtilityWindowProc proc) {
+  TakeWindow();
   const sys::Hwnd window = NewHandle();
   utilityWindows_.emplace(window, std::move(proc));
   return window;

@@ -132,6 +132,15 @@ class MemoryBackend : public Backend {
   // The nth icon copy asked for from now on (1: the next) is refused, as when the process has
   // used up its quota of icons.
   void RefuseIconCopy(int nth) { copiesUntilRefusal_ = nth; }
+  // The nth window asked for from now on (1: the next) is refused, as CreateWindowExA refuses
+  // one when the process has used up its quota of windows: the creation throws EControlError.
+  // Forms, windowed controls, utility windows and the application window count; shapes and
+  // labels are no windows.
+  void RefuseWindow(int nth) { windowsUntilRefusal_ = nth; }
+  // How many windows were made.
+  int WindowsMade() const { return windowsMade_; }
+  // How many icon copies, tree items and windows were refused.
+  int Refusals() const { return refusals_; }
   // The nth tree item asked for from now on (1: the next), in any tree, is refused, as
   // TVM_INSERTITEMA refuses one when the process has used up its memory or its quota.
   void RefuseTreeInsert(int nth) { insertsUntilRefusal_ = nth; }
@@ -187,6 +196,8 @@ class MemoryBackend : public Backend {
   bool TakePostedAction(std::function<void()>& action);
   // Whether a tree may make one more item (counted when it may).
   bool TakeTreeInsert();
+  // Counts one more window, or throws when it is refused.
+  void TakeWindow();
   void DropPendingInput();
   // The modal form that the loop asked to close when it had nothing else to do.
   const void* closeAskedFor = nullptr;
@@ -194,6 +205,8 @@ class MemoryBackend : public Backend {
   const void* activeForm = nullptr;
 
  private:
+  // Counts a call down to its refusal (0: none is refused); true for the refused one.
+  bool Refused(int& untilRefusal);
 
   std::vector<ShownMessage> messages_;
   std::function<void()> whileMessageOpen_;
@@ -202,6 +215,9 @@ class MemoryBackend : public Backend {
   std::vector<sys::Hicon> iconCopies_;
   int copiesUntilRefusal_ = 0;  // 0: none refused
   int insertsUntilRefusal_ = 0;  // 0: none refused
+  int windowsUntilRefusal_ = 0;  // 0: none refused
+  int windowsMade_ = 0;
+  int refusals_ = 0;
   int treeInserts_ = 0;
   std::vector<std::string> missingResources_;
   std::map<sys::Hwnd, UtilityWindowProc> utilityWindows_;

@@ -1,8 +1,7 @@
 // The application window and the message loop.
 #include "gui/win32/Win32Application.h"
 
-#include <stdexcept>
-
+#include "gui/ControlError.h"
 #include "system/win32/NativeHandles.h"
 
 namespace gui::win32 {
@@ -29,7 +28,7 @@ Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
   window_ = CreateWindowExA(0, ApplicationClass(), title.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr,
                             nullptr, ProgramInstance(), nullptr);
-  if (!window_) throw std::runtime_error("Cannot create the application window");
+  if (!window_) throw EControlError("Cannot create the application window");
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ApplicationPeer::WindowProc));
   icon_ = LoadIconA(ProgramInstance(), MainIconResource);
   if (icon_) SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));

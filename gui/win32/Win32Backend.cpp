@@ -5,8 +5,7 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
-
+#include "gui/ControlError.h"
 #include "gui/win32/Win32Application.h"
 #include "gui/win32/Win32Controls.h"
 #include "gui/win32/Win32Form.h"
@@ -143,7 +142,7 @@ TBounds Win32Backend::WorkAreaAt(int x, int y) {
 sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {
   HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, UtilityWindowClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 win32::ProgramInstance(), nullptr);
-  if (!window) throw std::runtime_error("Cannot create a utility window");
+  if (!window) throw EControlError("Cannot create a utility window");
   auto owned = std::make_unique<UtilityWindowProc>(std::move(proc));
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owned.get()));
   utilityWindows_.emplace(sys::FromNative(window), std::move(owned));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "gui/ControlError.h"
 #include "gui/backend/Backend.h"
 #include "gui/win32/Win32Libraries.h"
 
@@ -54,6 +55,7 @@ Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
   Subclass();
   label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT, 0, 0, 0, 0, sys::ToNative<HWND>(parent.Handle()),
                            nullptr, ProgramInstance(), nullptr);
+  if (!label_) throw EControlError("Cannot create a STATIC window");
 }
 
 Win32MemoPeer::~Win32MemoPeer() {

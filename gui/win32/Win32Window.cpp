@@ -4,9 +4,9 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <unordered_map>
 
+#include "gui/ControlError.h"
 #include "gui/backend/Backend.h"
 
 namespace gui::win32 {
@@ -96,13 +96,13 @@ void Win32Window::CreateChild(const char* className, DWORD style, DWORD exStyle,
   HWND window = CreateWindowExA(exStyle, className, "", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextControlId++)),
                                 ProgramInstance(), nullptr);
-  if (!window) throw std::runtime_error(std::string("Cannot create a ") + className + " window");
+  if (!window) throw EControlError(std::string("Cannot create a ") + className + " window");
   Attach(window);
 }
 
 void Win32Window::CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent) {
   HWND window = CreateWindowExA(exStyle, className, "", style, 0, 0, 0, 0, parent, nullptr, ProgramInstance(), this);
-  if (!window) throw std::runtime_error(std::string("Cannot create a ") + className + " window");
+  if (!window) throw EControlError(std::string("Cannot create a ") + className + " window");
 }
 
 LRESULT CALLBACK Win32Window::OwnClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

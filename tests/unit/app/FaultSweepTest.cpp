@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <string>
 
 #include "SweepSession.h"
 
@@ -20,31 +21,41 @@ TEST(FaultSweep, AnySingleCallMayFail) {
   std::cout << "swept " << recording.failableCalls << " calls\n";
 }
 
-// The controls make the copies of class icons; each may be refused, as the system refuses one
-// when the process has used up its quota of icons.
-TEST(FaultSweep, AnyIconCopyMayBeRefused) {
+// The controls' own calls that the system refuses when the process has used up its quota of
+// objects or its memory: copies of class icons, tree items (TVM_INSERTITEMA) and windows
+// (CreateWindowExA). Each of a session's calls of a kind is refused in turn. A refused copy
+// leaves a window without a picture; a refused item or window is told in the error box (no
+// tree drawn short, no window missing, without a word), and the window stays usable: the later
+// builds draw whole trees.
+struct RefusalCase {
+  const char* kind;
+  sweep::ControlCall call;
+};
+
+class ControlCalls : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ControlCalls, EachMayBeRefused) {
+  const RefusalCase& c = GetParam();
   const sweep::SessionResult recording = sweep::RunSession({});
-  ASSERT_GT(recording.iconCopies, 0);
-  for (int copy = 1; copy <= recording.iconCopies; ++copy) {
-    const sweep::SessionResult run = sweep::RunSessionRefusingIconCopy(copy);
-    EXPECT_EQ(run.iconCopies, recording.iconCopies - 1) << "copy " << copy << " was not refused";
-    EXPECT_TRUE(run.broken.empty()) << "copy " << copy << " refused:\n" << sweep::Describe(run);
+  const int made = sweep::Made(recording, c.call);
+  ASSERT_GT(made, 0);
+  for (int nth = 1; nth <= made; ++nth) {
+    const sweep::SessionResult run = sweep::RunSessionRefusing(c.call, nth);
+    EXPECT_EQ(run.refused, 1) << c.kind << " " << nth << " was not refused";
+    EXPECT_TRUE(run.broken.empty()) << c.kind << " " << nth << " refused:\n" << sweep::Describe(run);
   }
-  std::cout << "refused each of " << recording.iconCopies << " icon copies\n";
+  std::cout << "refused each of " << made << " " << c.kind << "\n";
 }
 
-// Each item the tree views make may be refused, as TVM_INSERTITEMA refuses one when the process
-// has used up its memory or its quota: the build then says so in the error box (no tree drawn
-// short without a word), the window stays usable and the later builds draw whole trees.
-TEST(FaultSweep, AnyTreeItemMayBeRefused) {
-  const sweep::SessionResult recording = sweep::RunSession({});
-  ASSERT_GT(recording.treeItems, 0);
-  for (int item = 1; item <= recording.treeItems; ++item) {
-    const sweep::SessionResult run = sweep::RunSessionRefusingTreeItem(item);
-    EXPECT_LT(run.treeItems, recording.treeItems) << "item " << item << " was not refused";
-    EXPECT_TRUE(run.broken.empty()) << "item " << item << " refused:\n" << sweep::Describe(run);
-  }
-  std::cout << "refused each of " << recording.treeItems << " tree items\n";
-}
+INSTANTIATE_TEST_SUITE_P(FaultSweep, ControlCalls,
+                         ::testing::Values(RefusalCase{"icon copies", sweep::ControlCall::IconCopy},
+                                           RefusalCase{"tree items", sweep::ControlCall::TreeItem},
+                                           RefusalCase{"windows", sweep::ControlCall::Window}),
+                         [](const auto& test) {
+                           std::string name = test.param.kind;
+                           for (char& ch : name)
+                             if (ch == ' ') ch = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -110,6 +111,7 @@ std::vector<std::string> NodeTree(const gui::TTreeView& tree) {
 }
 
 constexpr const char* TreeRefusedBox = "The tree view could not add an item.";
+constexpr const char* WindowRefusedBox = "Cannot create a window.";
 
 std::string NodeName(const gui::TTreeView& tree, int index, const gui::TTreeNode& node) {
   return tree.Name() + " node " + std::to_string(index) + " \"" + node.Text() + "\"";
@@ -119,22 +121,30 @@ std::string CallName(const std::string& call) { return call.substr(0, call.find(
 
 class Session {
  public:
-  Session(const std::vector<int>& failAt, int refusedIconCopy, int refusedTreeItem)
-      : treeItemRefused_(refusedTreeItem > 0) {
+  // refused: the nth call of that kind is refused; none when nth is 0.
+  Session(const std::vector<int>& failAt, ControlCall refused, int nth) {
     sys::UseSystem(system_);
     DescribeDesktop(system_);
     for (int position : failAt) system_.FailNthCall(position);
-    Backend().RefuseIconCopy(refusedIconCopy);
-    Backend().RefuseTreeInsert(refusedTreeItem);
+    windowsBefore_ = Backend().WindowsMade();
+    if (nth == 0) return;
+    refused_ = refused;
+    switch (refused) {
+      case ControlCall::IconCopy: Backend().RefuseIconCopy(nth); break;
+      case ControlCall::TreeItem: Backend().RefuseTreeInsert(nth); break;
+      case ControlCall::Window: Backend().RefuseWindow(nth); break;
+    }
   }
 
   SessionResult Run(const std::vector<int>& failAt) {
     Step("start", [&] {
       gui::Application->SetTitle("Tarmelon");
-      gui::Application->CreateForm(form_);
-      form_->Show();
+      if (gui::Application->CreateMainForm(form_)) form_->Show();
     });
-    if (!form_) return Result(failAt);
+    if (!form_) {
+      Expect(Told(WindowRefusedBox, ControlCall::Window), "the main window is missing without a word");
+      return Result(failAt);
+    }
     Build("First Task", *form_->Button4, *form_->ListaTask);
     StartLater(system_);
     Build("Last Task with Only ticked", *form_->Button1, *form_->ListaTask1);
@@ -145,6 +155,8 @@ class Session {
     Commands(*form_->ListaTask1, RightMenu);
     Save();
     Step("About", [&] { Backend().Click(*form_->Button2); });
+    Expect(NewMessages() == 0 || Told(WindowRefusedBox, ControlCall::Window), "a message was shown");
+    Build("First Task after About", *form_->Button4, *form_->ListaTask);
     Close();
     return Result(failAt);
   }
@@ -178,6 +190,15 @@ class Session {
 
   std::size_t NewMessages() { return Backend().Messages().size() - messagesBefore_; }
 
+  // The step's one message is the error box with this text, for a call of that kind refused.
+  bool Told(const std::string& text, ControlCall refusal) {
+    const std::vector<gui::ShownMessage>& messages = Backend().Messages();
+    const bool told = NewMessages() == 1 && messages.back().text == text &&
+                      messages.back().icon == gui::MessageIcon::Error && messages.back().caption == "Tarmelon";
+    Expect(!told || refused_ == refusal, "\"" + text + "\" although no such call was refused");
+    return told;
+  }
+
   void CheckWindowUsable() {
     if (!form_) return;
     for (gui::TButton* button : {form_->Button4, form_->Button1})
@@ -203,8 +224,7 @@ class Session {
     Step(name, [&] { Backend().Click(button); });
     const gui::TTreeNode* root = tree.Items().GetFirstNode();
     Expect(root && root->Text() == "Task", tree.Name() + " has no root \"Task\"");
-    const bool told = NewMessages() == 1 && Backend().Messages().back().text == TreeRefusedBox;
-    Expect(!told || treeItemRefused_, "the tree view refused an item that was not refused");
+    const bool told = Told(TreeRefusedBox, ControlCall::TreeItem);
     Expect(told || Backend().NativeTree(tree) == NodeTree(tree), tree.Name() + " is drawn short without a word");
     Expect(told || NewMessages() == 0, "a message was shown");
   }
@@ -299,6 +319,8 @@ class Session {
     result.broken = broken_;
     result.iconCopies = static_cast<int>(Backend().IconCopies().size());
     result.treeItems = Backend().TreeInserts();
+    result.windows = Backend().WindowsMade() - windowsBefore_;
+    result.refused = Backend().Refusals();
     const std::vector<std::string>& calls = system_.Calls();
     std::size_t step = 0;
     for (std::size_t index = 0; index < calls.size(); ++index) {
@@ -320,7 +342,8 @@ class Session {
     std::size_t endsAt;  // the number of calls made once the step was done
   };
 
-  bool treeItemRefused_;
+  std::optional<ControlCall> refused_;
+  int windowsBefore_ = 0;  // the application's
   sys::ScriptedSystem system_;
   gui::MemoryApplication app_;
   TForm1* form_ = nullptr;
@@ -333,11 +356,20 @@ class Session {
 
 }  // namespace
 
-SessionResult RunSession(const std::vector<int>& failAt) { return Session(failAt, 0, 0).Run(failAt); }
+SessionResult RunSession(const std::vector<int>& failAt) {
+  return Session(failAt, ControlCall::IconCopy, 0).Run(failAt);
+}
 
-SessionResult RunSessionRefusingIconCopy(int copy) { return Session({}, copy, 0).Run({}); }
+SessionResult RunSessionRefusing(ControlCall call, int nth) { return Session({}, call, nth).Run({}); }
 
-SessionResult RunSessionRefusingTreeItem(int item) { return Session({}, 0, item).Run({}); }
+int Made(const SessionResult& result, ControlCall call) {
+  switch (call) {
+    case ControlCall::IconCopy: return result.iconCopies;
+    case ControlCall::TreeItem: return result.treeItems;
+    case ControlCall::Window: return result.windows;
+  }
+  return 0;
+}
 
 std::string Describe(const SessionResult& result) {
   std::ostringstream text;
