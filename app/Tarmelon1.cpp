@@ -38,7 +38,7 @@ class BuildInProgress {
     if (finished_) return;
     try {
       Finish();
-    } catch (const gui::EControlError&) {
+    } catch (...) {
     }
   }
   BuildInProgress(const BuildInProgress&) = delete;
@@ -48,7 +48,7 @@ class BuildInProgress {
     finished_ = true;
     try {
       items_.EndUpdate();
-    } catch (const gui::EControlError&) {
+    } catch (...) {
       EnableAgain();
       throw;
     }
