@@ -12,7 +12,7 @@ namespace {
 using pictures::Art;
 using pictures::ScaleArt;
 
-// A square of side n with an outline one pixel thick and a one-pixel dot at its centre.
+// A square of side n with an outline one pixel thick.
 Art Framed(int n) {
   Art art(static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(n), 'W'));
   for (int i = 0; i < n; ++i) {
