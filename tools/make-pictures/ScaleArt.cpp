@@ -81,10 +81,8 @@ Art ScaleArt(const Art& art, int side) {
     throw std::invalid_argument("only square art is scaled");
   if (side < drawn || side > 2 * drawn)
     throw std::invalid_argument("art of " + std::to_string(drawn) + " pixels grows to at most twice that");
-  const Art rows = RepeatArt(Art(art.begin(), art.end()), side);
-  const Art columns = RepeatArt(Transposed(rows), side);
-  const Art grown = Transposed(columns);
-  return Art(grown.begin(), grown.end());
+  const Art rows = RepeatArt(art, side);
+  return Transposed(RepeatArt(Transposed(rows), side));
 }
 
 }  // namespace pictures
