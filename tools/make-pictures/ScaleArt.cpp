@@ -14,13 +14,6 @@ namespace {
 
 constexpr char Outside = '.';  // beyond the edges the picture is transparent
 
-Art Transposed(const Art& lines) {
-  Art columns(lines.front().size(), std::string(lines.size(), ' '));
-  for (std::size_t y = 0; y < lines.size(); ++y)
-    for (std::size_t x = 0; x < lines[y].size(); ++x) columns[x][y] = lines[y][x];
-  return columns;
-}
-
 long ThinPixels(const Art& lines, std::size_t i) {
   long thin = 0;
   for (std::size_t x = 0; x < lines[i].size(); ++x) {
@@ -74,6 +67,13 @@ Art RepeatArt(const Art& lines, int target) {
 }
 
 }  // namespace
+
+Art Transposed(const Art& lines) {
+  Art columns(lines.front().size(), std::string(lines.size(), ' '));
+  for (std::size_t y = 0; y < lines.size(); ++y)
+    for (std::size_t x = 0; x < lines[y].size(); ++x) columns[x][y] = lines[y][x];
+  return columns;
+}
 
 Art ScaleArt(const Art& art, int side) {
   const int drawn = static_cast<int>(art.size());

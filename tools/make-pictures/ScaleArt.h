@@ -13,4 +13,7 @@ namespace pictures {
 // std::invalid_argument for a side below the art's or above twice it, or art that is not square.
 Art ScaleArt(const Art& art, int side);
 
+// The art with its rows as columns: a picture of rows of equal length.
+Art Transposed(const Art& lines);
+
 }  // namespace pictures

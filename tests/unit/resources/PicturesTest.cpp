@@ -2,6 +2,7 @@
 // only those files, and the pictures keep the shape the program relies on.
 #include "Palette.h"
 #include "Pictures.h"
+#include "ScaleArt.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using pictures::ProgramPictures;
+using pictures::Transposed;
 
 const fs::path ResourceDir = TARMELON_RES_DIR;
 
@@ -131,13 +133,6 @@ pictures::Art FoldedRows(const pictures::Art& art) {
   for (const std::string& row : art)
     if (folded.empty() || folded.back() != row) folded.push_back(row);
   return folded;
-}
-
-pictures::Art Transposed(const pictures::Art& art) {
-  pictures::Art columns(art.front().size(), std::string(art.size(), ' '));
-  for (std::size_t y = 0; y < art.size(); ++y)
-    for (std::size_t x = 0; x < art[y].size(); ++x) columns[x][y] = art[y][x];
-  return columns;
 }
 
 pictures::Art Folded(const pictures::Art& art) { return FoldedRows(Transposed(FoldedRows(Transposed(art)))); }
