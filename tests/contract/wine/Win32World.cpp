@@ -37,6 +37,24 @@ struct PendingCall {
   }
 };
 
+// Reads the helper's report into other; true once it has been read to its "process" line.
+bool ReadReport(OtherProgram& other) {
+  std::ifstream report(Report);
+  other = {};
+  std::string name;
+  unsigned long value = 0, thread = 0;
+  while (report >> name >> value) {
+    if (name == "process") {
+      other.process = value;
+      return true;
+    }
+    report >> thread;
+    other.windows[name] = value;
+    (name == "hung" ? other.hungThread : other.mainThread) = thread;
+  }
+  return false;
+}
+
 class Win32World final : public World {
  public:
   const char* Name() const override { return "wine"; }
@@ -59,22 +77,11 @@ class Win32World final : public World {
     DeleteFileA(Report);
     other_ = std::make_unique<winetest::RunningProgram>(TARMELON_CONTRACT_HELPER_EXE, Report);
     OtherProgram other;
-    if (!other_->Started() ||
-        !winetest::WaitFor([] { return GetFileAttributesA(Report) != INVALID_FILE_ATTRIBUTES; })) {
+    // The report may be seen before this process can open it: wait until it reads whole, up to
+    // its last line, the process.
+    if (!other_->Started() || !winetest::WaitFor([&] { return ReadReport(other); })) {
       std::fprintf(stderr, "the helper program did not start\n");
-      return other;
-    }
-    std::ifstream report(Report);
-    std::string name;
-    unsigned long value = 0, thread = 0;
-    while (report >> name >> value) {
-      if (name == "process") {
-        other.process = value;
-        continue;
-      }
-      report >> thread;
-      other.windows[name] = value;
-      (name == "hung" ? other.hungThread : other.mainThread) = thread;
+      return {};
     }
     return other;
   }
