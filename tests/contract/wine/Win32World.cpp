@@ -11,6 +11,7 @@
 
 #include "gui/Application.h"
 #include "gui/win32/Win32Backend.h"
+#include "system/win32/NativeHandles.h"
 #include "system/win32/Win32System.h"
 #include "tests/contract/World.h"
 #include "tests/wine/support/RunningProgram.h"
@@ -22,7 +23,7 @@ constexpr char Report[] = "contract-helper.txt";
 constexpr const char* CaseFiles[] = {"Contract.txt", "Contract.new"};
 
 HWND WindowOf(const gui::TControl& control) {
-  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Peer()->Handle()));
+  return sys::ToNative<HWND>(control.Peer()->Handle());
 }
 HTREEITEM ItemOf(const gui::TTreeNode& node) { return reinterpret_cast<HTREEITEM>(node.Item()); }
 
@@ -166,7 +167,7 @@ class Win32World final : public World {
     Settle();
   }
   sys::Hicon SampleIcon() override {
-    return static_cast<sys::Hicon>(reinterpret_cast<std::uintptr_t>(LoadIconA(nullptr, IDI_APPLICATION)));
+    return sys::FromNative(LoadIconA(nullptr, IDI_APPLICATION));
   }
 
  private:

@@ -24,12 +24,13 @@
 #include "gui/PopupMenu.h"
 #include "gui/TreeView.h"
 #include "gui/win32/Win32Backend.h"
+#include "system/win32/NativeHandles.h"
 
 namespace gui {
 namespace {
 
 HWND WindowOf(const TControl& control) {
-  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Peer()->Handle()));
+  return sys::ToNative<HWND>(control.Peer()->Handle());
 }
 
 // Runs the thread's messages until done() holds or two seconds have passed.
@@ -391,7 +392,7 @@ TEST_F(Win32Controls, FormFrameHasNoMaximiseBoxWithoutBiMaximize) {
   EXPECT_EQ(style & WS_MAXIMIZEBOX, 0u);
   EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME),
             static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME));
-  EXPECT_EQ(GetWindow(WindowOf(*form_), GW_OWNER), reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Application->Handle())));
+  EXPECT_EQ(GetWindow(WindowOf(*form_), GW_OWNER), sys::ToNative<HWND>(Application->Handle()));
 }
 
 TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
@@ -426,7 +427,7 @@ TEST_F(Win32Controls, AnErrorFromAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
 // A box belongs to the main form whichever window is active, as the application window is
 // when it holds the activation, and the form takes no input until the box is closed.
 TEST_F(Win32Controls, AMessageBoxBelongsToTheMainFormWhicheverWindowIsActive) {
-  HWND application = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(Application->Handle()));
+  HWND application = sys::ToNative<HWND>(Application->Handle());
   SetActiveWindow(application);
   errorBoxText.clear();
   SetTimer(nullptr, 0, 200, AnswerErrorBox);
