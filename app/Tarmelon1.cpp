@@ -121,10 +121,10 @@ void TForm1::PublishMethods() {
       "FormCanResize", [this](core::TComponent* sender, int& width, int& height, bool& resize) {
         FormCanResize(sender, width, height, resize);
       });
-  methods_.Publish<void(core::TComponent*, int, int)>("FormAfterMonitorDpiChanged",
-                                                     [this](core::TComponent* sender, int oldDpi, int newDpi) {
-                                                       FormAfterMonitorDpiChanged(sender, oldDpi, newDpi);
-                                                     });
+  methods_.Publish<void(core::TComponent*, int, int)>(
+      "FormAfterMonitorDpiChanged", [this](core::TComponent* sender, int oldDpi, int newDpi) {
+        FormAfterMonitorDpiChanged(sender, oldDpi, newDpi);
+      });
 }
 
 void TForm1::BindFields() {

@@ -88,7 +88,7 @@ StoredComponent PictureList(const char* name, bool withNodePictures) {
   std::vector<StoredProperty> settings;
   if (withNodePictures)
     settings.push_back({"Pictures", core::StringLines{"NODEPICTURE0", "NODEPICTURE1", "NODEPICTURE2",
-                                                     "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"}});
+                                                      "NODEPICTURE3", "NODEPICTURE4", "NODEPICTURE5"}});
   return {"TImageList", name, std::move(settings), {}};
 }
 

@@ -20,7 +20,8 @@ std::string ReadWindowText(Query query) {
   query(buffer.data(), sys::WindowTextSize);
   buffer.back() = '\0';
   std::string text = buffer.data();
-  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
   return text;
 }
 

@@ -46,8 +46,8 @@ class TaskReader {
 
   // Reads the time by clock, then takes the snapshot through toolHelp; the windows are asked
   // through windows.
-  TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows, RecordFactory& records,
-             LeavesOut leavesOut, Report report);
+  TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows,
+             RecordFactory& records, LeavesOut leavesOut, Report report);
 
   const sys::FileTime& SnapshotTaken() const { return snapshotTaken_; }
   // The next thread that is not left out; nothing once the snapshot is walked, which closes it.

@@ -13,10 +13,13 @@ void TMemoryStream::SetSize(std::int64_t size) {
   position_ = std::min(position_, Size());
 }
 
-void TMemoryStream::SetPosition(std::int64_t position) { position_ = std::clamp<std::int64_t>(position, 0, Size()); }
+void TMemoryStream::SetPosition(std::int64_t position) {
+  position_ = std::clamp<std::int64_t>(position, 0, Size());
+}
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
-  const std::int64_t available = std::clamp<std::int64_t>(Size() - position_, 0, std::max<std::int64_t>(count, 0));
+  const std::int64_t available =
+      std::clamp<std::int64_t>(Size() - position_, 0, std::max<std::int64_t>(count, 0));
   if (available > 0) std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(available));
   position_ += available;
   return available;

@@ -8,12 +8,13 @@ namespace {
 
 const std::vector<std::pair<std::string, TColor>>& ColorNames() {
   static const std::vector<std::pair<std::string, TColor>> names = {
-      {"clBlack", clBlack},   {"clMaroon", clMaroon},   {"clGreen", clGreen},   {"clOlive", clOlive},
-      {"clNavy", clNavy},     {"clPurple", clPurple},   {"clTeal", clTeal},     {"clGray", clGray},
-      {"clSilver", clSilver}, {"clRed", clRed},         {"clLime", clLime},     {"clYellow", clYellow},
-      {"clBlue", clBlue},     {"clFuchsia", clFuchsia}, {"clAqua", clAqua},     {"clWhite", clWhite},
-      {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
-      {"clBtnText", clBtnText}};
+      {"clBlack", clBlack},     {"clMaroon", clMaroon},   {"clGreen", clGreen},
+      {"clOlive", clOlive},     {"clNavy", clNavy},       {"clPurple", clPurple},
+      {"clTeal", clTeal},       {"clGray", clGray},       {"clSilver", clSilver},
+      {"clRed", clRed},         {"clLime", clLime},       {"clYellow", clYellow},
+      {"clBlue", clBlue},       {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
+      {"clWhite", clWhite},     {"clWindow", clWindow},   {"clWindowText", clWindowText},
+      {"clBtnFace", clBtnFace}, {"clBtnText", clBtnText}};
   return names;
 }
 

@@ -12,9 +12,11 @@
 namespace gui {
 
 template <class Enum>
-TSet<Enum> SetFromNames(const core::IdentifierSet& stored, const std::vector<std::string>& names, const std::string& property) {
+TSet<Enum> SetFromNames(const core::IdentifierSet& stored, const std::vector<std::string>& names,
+                        const std::string& property) {
   TSet<Enum> set;
-  for (const std::string& member : stored.names) set.Include(static_cast<Enum>(core::IndexOfName(names, member, property)));
+  for (const std::string& member : stored.names)
+    set.Include(static_cast<Enum>(core::IndexOfName(names, member, property)));
   return set;
 }
 
@@ -28,10 +30,11 @@ core::IdentifierSet NamesOfSet(TSet<Enum> set, const std::vector<std::string>& n
 
 template <class Class, class Enum, class Get, class Set>
 core::PropertyInfo SetProperty(std::string name, Get get, Set set, std::vector<std::string> names,
-                         std::optional<TSet<Enum>> storedDefault = std::nullopt) {
+                               std::optional<TSet<Enum>> storedDefault = std::nullopt) {
   core::PropertyInfo info;
   info.write = [set, name, names](core::TComponent& c, const core::StoredValue& v, const core::ReadContext&) {
-    std::invoke(set, static_cast<Class&>(c), SetFromNames<Enum>(core::StoredAs<core::IdentifierSet>(v, name), names, name));
+    std::invoke(set, static_cast<Class&>(c),
+                SetFromNames<Enum>(core::StoredAs<core::IdentifierSet>(v, name), names, name));
   };
   info.read = [get, names](const core::TComponent& c) -> std::optional<core::StoredValue> {
     return core::StoredValue(NamesOfSet(std::invoke(get, static_cast<const Class&>(c)), names));
@@ -46,7 +49,8 @@ TColor ColorFromStored(const core::StoredValue& stored, const std::string& prope
 core::StoredValue StoredColor(TColor color);
 
 template <class Class, class Get, class Set>
-core::PropertyInfo ColorProperty(std::string name, Get get, Set set, std::optional<TColor> storedDefault = std::nullopt) {
+core::PropertyInfo ColorProperty(std::string name, Get get, Set set,
+                                 std::optional<TColor> storedDefault = std::nullopt) {
   core::PropertyInfo info;
   info.write = [set, name](core::TComponent& c, const core::StoredValue& v, const core::ReadContext&) {
     std::invoke(set, static_cast<Class&>(c), ColorFromStored(v, name));

@@ -12,9 +12,13 @@ namespace gui {
 class TFont {
  public:
   const std::string& Name() const { return data_.Name; }
-  void SetName(std::string name) { Change([&] { data_.Name = std::move(name); }); }
+  void SetName(std::string name) {
+    Change([&] { data_.Name = std::move(name); });
+  }
   int Height() const { return data_.Height; }
-  void SetHeight(int height) { Change([&] { data_.Height = height; }); }
+  void SetHeight(int height) {
+    Change([&] { data_.Height = height; });
+  }
   // Points at the font's pixels per inch: -Height = Size * PixelsPerInch / 72, rounded.
   int Size() const;
   void SetSize(int points);
@@ -22,14 +26,22 @@ class TFont {
   // The same points at another DPI: the height scales with it.
   void ChangeScale(int toDpi, int fromDpi);
   TColor Color() const { return data_.Color; }
-  void SetColor(TColor color) { Change([&] { data_.Color = color; }); }
+  void SetColor(TColor color) {
+    Change([&] { data_.Color = color; });
+  }
   TFontStyles Style() const { return data_.Style; }
-  void SetStyle(TFontStyles style) { Change([&] { data_.Style = style; }); }
+  void SetStyle(TFontStyles style) {
+    Change([&] { data_.Style = style; });
+  }
   int Charset() const { return data_.Charset; }
-  void SetCharset(int charset) { Change([&] { data_.Charset = charset; }); }
+  void SetCharset(int charset) {
+    Change([&] { data_.Charset = charset; });
+  }
 
   const TFontData& Data() const { return data_; }
-  void Assign(const TFontData& data) { Change([&] { data_ = data; }); }
+  void Assign(const TFontData& data) {
+    Change([&] { data_ = data; });
+  }
 
   // Set by the control that owns the font.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }

@@ -291,7 +291,8 @@ int TForm::ShowModal() {
     modal_ = false;
   }
   Hide();
-  if (returnTo && IsLive(returnTo) && returnTo->Visible() && returnTo->Enabled()) returnTo->FormPeer().BringToFront();
+  if (returnTo && IsLive(returnTo) && returnTo->Visible() && returnTo->Enabled())
+    returnTo->FormPeer().BringToFront();
   return modalResult_;
 }
 
@@ -305,19 +306,20 @@ const core::PropertyTable& TForm::Properties() const {
                                            BorderIconNames,
                                            TBorderIcons{biSystemMenu, biMinimize, biMaximize}))
           .Add(core::EnumProperty<C, TFormBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
-                                                 BorderStyleNames, bsSizeable))
+                                                       BorderStyleNames, bsSizeable))
           .Add(core::ValueProperty<C, std::int32_t>("ClientHeight", &C::ClientHeight, &C::SetClientHeight))
           .Add(core::ValueProperty<C, std::int32_t>("ClientWidth", &C::ClientWidth, &C::SetClientWidth))
           .Add(core::ValueProperty<C, std::string>("Icon", &C::Icon, &C::SetIcon, std::string()))
           .Add(core::StoredOnlyProperty("OldCreateOrder"))
           .Add(core::EnumProperty<C, TPosition>("Position", &C::Position, &C::SetPosition, PositionNames,
-                                          poDesigned))
-          .Add(core::ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch, 96))
+                                                poDesigned))
+          .Add(core::ValueProperty<C, std::int32_t>("PixelsPerInch", &C::PixelsPerInch, &C::SetPixelsPerInch,
+                                                    96))
           .Add(core::StoredOnlyProperty("TextHeight"))
           .Add(core::EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
           .Add(core::EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery))
           .Add(core::EventProperty<C, TMonitorDpiChangedEvent>("OnAfterMonitorDpiChanged",
-                                                         &C::SetOnAfterMonitorDpiChanged));
+                                                               &C::SetOnAfterMonitorDpiChanged));
   return table;
 }
 

@@ -67,7 +67,8 @@ const core::PropertyTable& TImageList::Properties() const {
   static const core::PropertyTable table =
       core::PropertyTable()
           .Inherit(core::TComponent::Properties())
-          .Add(core::ValueProperty<C, core::StringLines>("Pictures", &C::Pictures, &C::SetPictures, core::StringLines()));
+          .Add(core::ValueProperty<C, core::StringLines>("Pictures", &C::Pictures, &C::SetPictures,
+                                                         core::StringLines()));
   return table;
 }
 

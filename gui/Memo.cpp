@@ -14,7 +14,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   if (text.empty()) return lines;
   size_t start = 0;
-  for (size_t found; (found = text.find(LineBreak, start)) != std::string::npos; start = found + LineBreak.size())
+  for (size_t found; (found = text.find(LineBreak, start)) != std::string::npos;
+       start = found + LineBreak.size())
     lines.push_back(text.substr(start, found - start));
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
@@ -33,7 +34,9 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 int TMemoLines::Count() const { return static_cast<int>(SplitLines(memo_.Text()).size()); }
 
-std::string TMemoLines::operator[](int index) const { return SplitLines(memo_.Text()).at(static_cast<size_t>(index)); }
+std::string TMemoLines::operator[](int index) const {
+  return SplitLines(memo_.Text()).at(static_cast<size_t>(index));
+}
 
 int TMemoLines::Add(const std::string& line) {
   std::vector<std::string> lines = Strings();

@@ -5,6 +5,8 @@
 
 namespace gui {
 
-void ShowMessage(const std::string& text) { Application->ShowMessageBox(text, Application->Title(), MessageIcon::None); }
+void ShowMessage(const std::string& text) {
+  Application->ShowMessageBox(text, Application->Title(), MessageIcon::None);
+}
 
 }  // namespace gui

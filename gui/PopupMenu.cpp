@@ -54,7 +54,8 @@ void TPopupMenu::Remove(TMenuItem* item) {
 void TPopupMenu::Popup(int screenX, int screenY) {
   std::vector<MenuEntry> entries;
   for (const TMenuItem* item : items_) entries.push_back({item->Caption(), item->Enabled()});
-  const int chosen = ActiveBackend().TrackPopupMenu(entries, screenX, screenY, Application ? Application->Handle() : 0);
+  const int chosen =
+      ActiveBackend().TrackPopupMenu(entries, screenX, screenY, Application ? Application->Handle() : 0);
   if (chosen < 0 || chosen >= Count()) return;
   TMenuItem* item = items_[static_cast<size_t>(chosen)];
   if (item->Enabled() && !item->IsLine()) item->Click();

@@ -7,10 +7,11 @@
 namespace gui {
 namespace {
 
-const std::vector<std::string> ShapeNames = {"stRectangle", "stSquare", "stRoundRect",
+const std::vector<std::string> ShapeNames = {"stRectangle",   "stSquare",  "stRoundRect",
                                              "stRoundSquare", "stEllipse", "stCircle"};
 const std::vector<std::string> BrushStyleNames = {"bsSolid", "bsClear"};
-const std::vector<std::string> PenStyleNames = {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear"};
+const std::vector<std::string> PenStyleNames = {"psSolid",   "psDash",       "psDot",
+                                                "psDashDot", "psDashDotDot", "psClear"};
 
 }  // namespace
 

@@ -79,8 +79,8 @@ class TTreeNode {
   int selectedIndex_ = -1;
   int stateIndex_ = -1;
   std::unique_ptr<TNodeData> data_;
-  TreeItem item_ = 0;       // once its insert has gone
-  int insert_ = -1;         // its insert's place in the batch while that waits
+  TreeItem item_ = 0;        // once its insert has gone
+  int insert_ = -1;          // its insert's place in the batch while that waits
   bool setWaiting_ = false;  // a set of its fields waits in the batch
 };
 

@@ -32,7 +32,8 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
   return AddChildObject(parent, text, nullptr);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text, std::unique_ptr<TNodeData> data) {
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text,
+                                      std::unique_ptr<TNodeData> data) {
   TTreeNode* under = parent ? parent : &root_;
   auto* node = new TTreeNode(this, under, text);
   node->data_ = std::move(data);

@@ -60,8 +60,8 @@ class TTreeNodes {
   int updateCount_ = 0;
   // The changes the control has not had yet: while drawing is suspended they wait here until
   // drawing resumes, the control is read or a node they name is deleted, then go in one batch
-  // (ApplyBatch, the one place they leave). Each message to Wine's tree view costs a search over all its items, so the
-  // batch holds one insert per node, which carries the fields set until the next node is added
+  // (ApplyBatch, the one place they leave). Each message to Wine's tree view costs a search over all its
+  // items, so the batch holds one insert per node, which carries the fields set until the next node is added
   // or deleted, and one set per node changed after that, however often it changes. Sending
   // them changes nothing that the nodes show, so reading a const tree sends them too.
   mutable TreeBatch batch_;

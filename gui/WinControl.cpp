@@ -100,12 +100,11 @@ const core::PropertyTable& TWinControl::Properties() const {
   static const core::PropertyTable table =
       core::PropertyTable()
           .Inherit(TControl::Properties())
-          .Add(core::ValueProperty<C, std::string>("AccessibleName", &C::AccessibleName, &C::SetAccessibleName,
-                                             std::string()))
+          .Add(core::ValueProperty<C, std::string>("AccessibleName", &C::AccessibleName,
+                                                   &C::SetAccessibleName, std::string()))
           .Add(core::ValueProperty<C, std::int32_t>("TabOrder", &C::TabOrder, &C::SetTabOrder))
           .Add(core::StoredOnlyProperty("TabStop"));
   return table;
 }
 
 }  // namespace gui
-

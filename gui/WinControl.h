@@ -56,7 +56,7 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
   void PushTabOrder();
 
-  std::vector<TControl*> controls_;   // in the order they were parented: back to front
+  std::vector<TControl*> controls_;    // in the order they were parented: back to front
   std::vector<TWinControl*> tabList_;  // the windowed ones, in Tab order
   int pendingTabOrder_ = -1;           // set before the control had a parent
   std::string accessibleName_;

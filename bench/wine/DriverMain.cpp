@@ -38,7 +38,8 @@ double TimeClick(HWND button) {
   QueryPerformanceCounter(&start);
   SendMessageA(button, BM_CLICK, 0, 0);
   QueryPerformanceCounter(&end);
-  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+  return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
 }
 
 }  // namespace
@@ -50,11 +51,14 @@ int main(int argc, char** argv) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION program{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &program))
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &program))
     Fail("cannot start Tarmelon");
   WaitForInputIdle(program.hProcess, 30000);
   HWND main = nullptr;
-  for (int tries = 0; tries < 600 && !(main = winetest::FindTopLevel(program.dwProcessId, winetest::MainCaption)); ++tries) Sleep(100);
+  for (int tries = 0;
+       tries < 600 && !(main = winetest::FindTopLevel(program.dwProcessId, winetest::MainCaption)); ++tries)
+    Sleep(100);
   if (!main) Fail("no main window within 60 s");
   HWND firstTask = FindButton(main, "First Task");
   HWND lastTask = FindButton(main, "Last Task");

@@ -74,11 +74,11 @@ class FloorTree {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = "TarmelonBenchFloor";
     RegisterClassA(&windowClass);
-    frame_ = CreateWindowExA(0, windowClass.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 460, 520,
-                             nullptr, nullptr, windowClass.hInstance, nullptr);
+    frame_ = CreateWindowExA(0, windowClass.lpszClassName, "Floor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                             460, 520, nullptr, nullptr, windowClass.hInstance, nullptr);
     tree_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
-                            WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 8, 8, 210, 400,
-                            frame_, nullptr, windowClass.hInstance, nullptr);
+                            WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 8, 8,
+                            210, 400, frame_, nullptr, windowClass.hInstance, nullptr);
     pictures_ = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 8);
     TreeView_SetImageList(tree_, pictures_, TVSIL_NORMAL);
     if (!frame_ || !tree_ || !pictures_) {
@@ -200,7 +200,8 @@ class FloorTree {
     insert.item.state = stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0;
     insert.item.stateMask = TVIS_STATEIMAGEMASK;
     insert.item.lParam = ++itemsMade_;
-    return reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
   }
 
   HWND frame_ = nullptr;
@@ -229,8 +230,8 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&start);
     const BuildCounts counts = tree.Build();
     QueryPerformanceCounter(&end);
-    std::printf("floor %s %.1f ms threads %d windows %d\n", build == 0 ? "first" : "rebuild", Milliseconds(start, end),
-                counts.threads, counts.windows);
+    std::printf("floor %s %.1f ms threads %d windows %d\n", build == 0 ? "first" : "rebuild",
+                Milliseconds(start, end), counts.threads, counts.windows);
     if (timingPhases) {
       std::printf("phases %s", build == 0 ? "first" : "rebuild");
       for (int phase = 0; phase < PhaseCount; ++phase) {

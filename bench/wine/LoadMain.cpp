@@ -75,7 +75,8 @@ struct WindowThreadPlan {
 // A window's thread answers its messages until the load ends.
 DWORD WINAPI WindowThread(void* argument) {
   const auto* plan = static_cast<const WindowThreadPlan*>(argument);
-  const std::string title = plan->index % 8 == 7 ? std::string() : "Load window " + std::to_string(plan->index);
+  const std::string title =
+      plan->index % 8 == 7 ? std::string() : "Load window " + std::to_string(plan->index);
   HWND window = MakeWindow(title.c_str(), 0, nullptr, plan->index);
   if (!window) Fail("cannot create a window");
   if (plan->extras) {
@@ -117,7 +118,8 @@ int RunChild(int threads, int windows, const char* stopName, const char* readyNa
                             STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
       if (thread) WaitForSingleObject(made.Get(), INFINITE);
     } else {
-      thread = CreateThread(nullptr, ThreadStack, IdleThread, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+      thread =
+          CreateThread(nullptr, ThreadStack, IdleThread, nullptr, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     }
     if (!thread) Fail("cannot create thread " + std::to_string(i));
     CloseHandle(thread);
@@ -136,7 +138,8 @@ struct Child {
 };
 
 int RunParent(int threads, int windows) {
-  if (threads < 0 || windows < 0 || windows > threads) Fail("usage: bench_load THREADS WINDOWS (WINDOWS <= THREADS)");
+  if (threads < 0 || windows < 0 || windows > threads)
+    Fail("usage: bench_load THREADS WINDOWS (WINDOWS <= THREADS)");
   const std::string tag = std::to_string(GetCurrentProcessId());
   const std::string stopName = "TarmelonBenchLoadStop-" + tag;
   Handle stop(CreateEventA(nullptr, TRUE, FALSE, stopName.c_str()));
@@ -157,7 +160,8 @@ int RunParent(int threads, int windows) {
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info))
       Fail("cannot start a child");
     CloseHandle(info.hThread);
     children.push_back({Handle(info.hProcess), std::move(ready)});
@@ -176,7 +180,8 @@ int RunParent(int threads, int windows) {
   }
   SetEvent(stop.Get());
   for (const Child& child : children)
-    if (WaitForSingleObject(child.process.Get(), 30000) != WAIT_OBJECT_0) TerminateProcess(child.process.Get(), 1);
+    if (WaitForSingleObject(child.process.Get(), 30000) != WAIT_OBJECT_0)
+      TerminateProcess(child.process.Get(), 1);
   return 0;
 }
 

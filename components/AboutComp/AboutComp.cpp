@@ -42,7 +42,7 @@ core::PropertyTable DeclaredProperties(const core::PropertyTable& base) {
       .Add(core::ValueProperty<T, Text>("StringCript", &T::StringCript, &T::SetStringCript))
       .Add(core::ValueProperty<T, Text>("FileCript", &T::FileCript, &T::SetFileCript))
       .Add(core::EnumProperty<T, TCheiaCriptare>("Cheia", &T::Cheia, &T::SetCheia,
-                                                {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"}))
+                                                 {"unu", "doi", "trei", "patru", "cinci", "sase", "sapte"}))
       .Add(core::ValueProperty<T, bool>("OnlyOne", &T::OnlyOne, &T::SetOnlyOne, false))
       .Add(core::ValueProperty<T, bool>("TryIconActive", &T::TryIconActive, &T::SetTryIconActive))
       .Add(OwnedObject("TryIcon"))

@@ -58,7 +58,9 @@ class TAboutComp : public core::TComponent {
   void Decript(std::uint8_t input, std::uint8_t output) { scrambler_.Decript(input, output); }
   core::TMemoryStream& StreamCript() const { return scrambler_.Stream(); }
   // The component takes the stream over and frees the one it held.
-  void SetStreamCript(std::unique_ptr<core::TMemoryStream> stream) { scrambler_.SetStream(std::move(stream)); }
+  void SetStreamCript(std::unique_ptr<core::TMemoryStream> stream) {
+    scrambler_.SetStream(std::move(stream));
+  }
   const std::string& StringCript() const { return scrambler_.Text(); }
   void SetStringCript(std::string value) { scrambler_.SetText(std::move(value)); }
   const std::string& FileCript() const { return scrambler_.FileName(); }

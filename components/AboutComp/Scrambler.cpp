@@ -88,12 +88,9 @@ struct KeyRule {
 // Cript is table[b] + offset and Decript table[b - offset], so sapte's shift by one is the
 // identity table with a fixed offset of 1.
 constexpr KeyRule Keys[] = {
-    {TCheiaCriptare::unu, 0x0111, &Tables[0], 20, 0},
-    {TCheiaCriptare::doi, 0x0222, &Tables[1], 15, 0},
-    {TCheiaCriptare::trei, 0x0333, &Tables[2], 25, 0},
-    {TCheiaCriptare::patru, 0x0444, &Tables[0], 0, 0},
-    {TCheiaCriptare::cinci, 0x0555, &Tables[1], 0, 0},
-    {TCheiaCriptare::sase, 0x0666, &Tables[2], 0, 0},
+    {TCheiaCriptare::unu, 0x0111, &Tables[0], 20, 0},  {TCheiaCriptare::doi, 0x0222, &Tables[1], 15, 0},
+    {TCheiaCriptare::trei, 0x0333, &Tables[2], 25, 0}, {TCheiaCriptare::patru, 0x0444, &Tables[0], 0, 0},
+    {TCheiaCriptare::cinci, 0x0555, &Tables[1], 0, 0}, {TCheiaCriptare::sase, 0x0666, &Tables[2], 0, 0},
     {TCheiaCriptare::sapte, 0x0777, &Identity, 0, 1},
 };
 constexpr std::int32_t NoKeyCode = 0;

@@ -27,7 +27,8 @@ void BringForward(sys::IWindowManager& windows, sys::Hwnd window) {
   if (windows.IsIconic(window))
     windows.ShowWindowAsync(window, sys::SwRestore);
   else
-    windows.SetWindowPos(window, sys::HwndTop, 0, 0, 0, 0, sys::SwpNoMove | sys::SwpNoSize | sys::SwpAsyncWindowPos);
+    windows.SetWindowPos(window, sys::HwndTop, 0, 0, 0, 0,
+                         sys::SwpNoMove | sys::SwpNoSize | sys::SwpAsyncWindowPos);
 }
 
 // The atom exists, so another copy ran. A copy that is running has a window with the title:

@@ -45,7 +45,8 @@ void RecordDialog(sys::IWindowManager& windows, sys::Hwnd window, bool visible, 
   if (!visible || windows.IsIconic(window)) return;
   char className[FieldSize] = {};
   if (!windows.GetClassNameA(window, className, FieldSize)) return;
-  if (std::string_view(className, strnlen(className, sizeof className)).find(DialogClass) == std::string_view::npos)
+  if (std::string_view(className, strnlen(className, sizeof className)).find(DialogClass) ==
+      std::string_view::npos)
     return;
   auto record = std::make_unique<FereastraCurenta>();
   std::memcpy(record->ClassName, className, sizeof className);

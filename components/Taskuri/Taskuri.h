@@ -16,7 +16,7 @@
 struct FereastraCurenta {
   char Text[sys::WindowTextSize];       // the title, NUL-padded
   char ClassName[sys::WindowTextSize];  // a dialog box's class name; "ok" for an application window
-  sys::Hicon Icon;     // an application window's class icon, else 0
+  sys::Hicon Icon;                      // an application window's class icon, else 0
   sys::Hwnd Handle;
   std::int32_t Foreground;  // 1: taken as its thread's active window
   std::int32_t AppWindow;   // 1 application window, 0 dialog box

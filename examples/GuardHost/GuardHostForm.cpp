@@ -14,7 +14,8 @@ const core::StoredComponent& StoredGuardHostForm() {
       "TGuardHostForm",
       "GuardHostForm",
       {{"Left", 200}, {"Top", 160}, {"Width", 300}, {"Height", 120}, {"Caption", std::string("Guard host")}},
-      {{"TLabel", "Notice",
+      {{"TLabel",
+        "Notice",
         {{"Left", 16}, {"Top", 24}, {"Caption", std::string("Only one copy of this host runs at a time.")}},
         {}},
        {"TAboutComp", "AboutComp1", {{"Product", std::string("GuardHost")}, {"OnlyOne", true}}, {}}}};

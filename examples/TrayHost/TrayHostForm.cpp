@@ -18,11 +18,19 @@ const StoredComponent& StoredTrayHostForm() {
   static const StoredComponent form{
       "TTrayHostForm",
       "TrayHostForm",
-      {{"Left", 600}, {"Top", 420}, {"Width", 320}, {"Height", 240}, {"Caption", std::string("Tray host")},
-       {"Icon", std::string("MAINICON")}, {"BorderIcons", core::IdentifierSet{{"biSystemMenu", "biMinimize"}}}},
-      {{"TMemo", "Events",
-        {{"Left", 8}, {"Top", 8}, {"Width", 296}, {"Height", 160}, {"ReadOnly", true}, {"TabOrder", 0}}, {}},
-       {"TCheckBox", "IconShown",
+      {{"Left", 600},
+       {"Top", 420},
+       {"Width", 320},
+       {"Height", 240},
+       {"Caption", std::string("Tray host")},
+       {"Icon", std::string("MAINICON")},
+       {"BorderIcons", core::IdentifierSet{{"biSystemMenu", "biMinimize"}}}},
+      {{"TMemo",
+        "Events",
+        {{"Left", 8}, {"Top", 8}, {"Width", 296}, {"Height", 160}, {"ReadOnly", true}, {"TabOrder", 0}},
+        {}},
+       {"TCheckBox",
+        "IconShown",
         {{"Left", 8},
          {"Top", 176},
          {"Width", 160},
@@ -32,7 +40,8 @@ const StoredComponent& StoredTrayHostForm() {
          {"TabOrder", 1},
          {"OnClick", MethodName{"IconShownClick"}}},
         {}},
-       {"TAboutComp", "AboutComp1",
+       {"TAboutComp",
+        "AboutComp1",
         {{"Product", std::string("TrayHost")},
          {"TryIconActive", true},
          {"TryIconToolTip", std::string("Tray host: click or right-click")},
@@ -46,15 +55,15 @@ const StoredComponent& StoredTrayHostForm() {
 }  // namespace
 
 TTrayHostForm::TTrayHostForm(core::TComponent* owner) : gui::TForm(owner) {
-  methods_.Publish<void(core::TComponent*)>("AboutComp1TryIconOnClick",
-                                           [this](core::TComponent* sender) { AboutComp1TryIconOnClick(sender); });
+  methods_.Publish<void(core::TComponent*)>(
+      "AboutComp1TryIconOnClick", [this](core::TComponent* sender) { AboutComp1TryIconOnClick(sender); });
   methods_.Publish<void(core::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
       "AboutComp1TryIconOnRightClick",
       [this](core::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
         AboutComp1TryIconOnRightClick(sender, button, shift, x, y);
       });
   methods_.Publish<void(core::TComponent*)>("IconShownClick",
-                                           [this](core::TComponent* sender) { IconShownClick(sender); });
+                                            [this](core::TComponent* sender) { IconShownClick(sender); });
   core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
   core::ReadComponent(*this, StoredTrayHostForm());
   Events = &core::FindOwned<gui::TMemo>(*this, "Events");
@@ -68,8 +77,8 @@ TTrayHostForm::TTrayHostForm(core::TComponent* owner) : gui::TForm(owner) {
 
 void TTrayHostForm::AboutComp1TryIconOnClick(core::TComponent*) { Events->Lines().Add("Click"); }
 
-void TTrayHostForm::AboutComp1TryIconOnRightClick(core::TComponent*, gui::TMouseButton, gui::TShiftState, int X,
-                                                  int Y) {
+void TTrayHostForm::AboutComp1TryIconOnRightClick(core::TComponent*, gui::TMouseButton, gui::TShiftState,
+                                                  int X, int Y) {
   Events->Lines().Add("Right click at " + std::to_string(X) + ", " + std::to_string(Y));
 }
 

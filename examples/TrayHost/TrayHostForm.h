@@ -17,8 +17,8 @@ class TTrayHostForm : public gui::TForm {
   TAboutComp* AboutComp1 = nullptr;
 
   void AboutComp1TryIconOnClick(core::TComponent* Sender);
-  void AboutComp1TryIconOnRightClick(core::TComponent* Sender, gui::TMouseButton Button, gui::TShiftState Shift,
-                                     int X, int Y);
+  void AboutComp1TryIconOnRightClick(core::TComponent* Sender, gui::TMouseButton Button,
+                                     gui::TShiftState Shift, int X, int Y);
   void IconShownClick(core::TComponent* Sender);
 
   const core::MethodTable& Methods() const override { return methods_; }

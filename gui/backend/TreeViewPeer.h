@@ -46,7 +46,9 @@ struct TreeBatch {
   std::vector<TreeChange> changes;
   std::vector<TreeItemFields> kept;  // what inserts carry of nodes changed after them
 
-  TreeItem ItemOf(const TreeItemRef& ref) const { return ref.insert >= 0 ? changes[ref.insert].made : ref.item; }
+  TreeItem ItemOf(const TreeItemRef& ref) const {
+    return ref.insert >= 0 ? changes[ref.insert].made : ref.item;
+  }
   // False for the item of an insert the control refused: a change naming it is left out, and
   // an insert under it too, which the control would make at the top level.
   bool Exists(const TreeItemRef& ref) const { return ref.insert < 0 || changes[ref.insert].made != 0; }
@@ -73,7 +75,7 @@ class ITreeViewPeer : public IControlPeer {
   // other changes are still made, except those that name a refused item (TreeBatch::Exists).
   virtual void Apply(TreeBatch& batch) = 0;
   virtual TTreeNode* Selected() const = 0;  // the user may have moved the selection
-  virtual void Select(TreeItem item) = 0;    // 0 clears the selection
+  virtual void Select(TreeItem item) = 0;   // 0 clears the selection
   virtual void SetImages(IImageListPeer* images) = 0;
   virtual void SetIndent(int indent) = 0;
   virtual void SetReadOnly(bool readOnly) = 0;

@@ -31,7 +31,9 @@ Peer& PeerAs(const TControl& control) {
   return *peer;
 }
 
-MemoryTreeViewPeer& TreePeerOf(const TTreeNode& node) { return PeerAs<MemoryTreeViewPeer>(node.Owner().Owner()); }
+MemoryTreeViewPeer& TreePeerOf(const TTreeNode& node) {
+  return PeerAs<MemoryTreeViewPeer>(node.Owner().Owner());
+}
 
 ControlEvents& EventsOf(const TControl& control) {
   MemoryPeerBase& peer = PeerOf(control);
@@ -133,19 +135,26 @@ bool MemoryBackend::TakePostedAction(std::function<void()>& action) {
 }
 
 void MemoryBackend::DropPendingInput() {
-  posted_.erase(std::remove_if(posted_.begin(), posted_.end(), [](const PostedAction& posted) { return posted.input; }),
-                posted_.end());
+  posted_.erase(
+      std::remove_if(posted_.begin(), posted_.end(), [](const PostedAction& posted) { return posted.input; }),
+      posted_.end());
 }
 
 // --- What the native side holds
 
 const NativeControl& MemoryBackend::Native(const TControl& control) const { return PeerOf(control).state; }
 
-bool MemoryBackend::RedrawSuspended(const TTreeView& tree) const { return !PeerAs<MemoryTreeViewPeer>(tree).redraw; }
+bool MemoryBackend::RedrawSuspended(const TTreeView& tree) const {
+  return !PeerAs<MemoryTreeViewPeer>(tree).redraw;
+}
 
-int MemoryBackend::RepaintCount(const TTreeView& tree) const { return PeerAs<MemoryTreeViewPeer>(tree).repaints; }
+int MemoryBackend::RepaintCount(const TTreeView& tree) const {
+  return PeerAs<MemoryTreeViewPeer>(tree).repaints;
+}
 
-int MemoryBackend::BatchCount(const TTreeView& tree) const { return PeerAs<MemoryTreeViewPeer>(tree).batches; }
+int MemoryBackend::BatchCount(const TTreeView& tree) const {
+  return PeerAs<MemoryTreeViewPeer>(tree).batches;
+}
 
 TreeItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
   return TreePeerOf(node).Item(node.Item()).fields;
@@ -156,15 +165,20 @@ std::vector<std::string> MemoryBackend::NativeTree(const TTreeView& tree) const 
   std::vector<std::string> texts;
   for (TreeItem item : peer.InTreeOrder()) {
     std::string text = peer.Item(item).fields.text;
-    for (TreeItem above = peer.Item(item).parent; above; above = peer.Item(above).parent) text.insert(0, "\t");
+    for (TreeItem above = peer.Item(item).parent; above; above = peer.Item(above).parent)
+      text.insert(0, "\t");
     texts.push_back(std::move(text));
   }
   return texts;
 }
 
-bool MemoryBackend::NativeExpanded(const TTreeNode& node) const { return TreePeerOf(node).Item(node.Item()).expanded; }
+bool MemoryBackend::NativeExpanded(const TTreeNode& node) const {
+  return TreePeerOf(node).Item(node.Item()).expanded;
+}
 
-TBorderIcons MemoryBackend::NativeBorderIcons(const TForm& form) const { return PeerAs<MemoryFormPeer>(form).icons; }
+TBorderIcons MemoryBackend::NativeBorderIcons(const TForm& form) const {
+  return PeerAs<MemoryFormPeer>(form).icons;
+}
 
 TFormBorderStyle MemoryBackend::NativeBorderStyle(const TForm& form) const {
   return PeerAs<MemoryFormPeer>(form).style;
@@ -172,7 +186,9 @@ TFormBorderStyle MemoryBackend::NativeBorderStyle(const TForm& form) const {
 
 std::string MemoryBackend::NativeIcon(const TForm& form) const { return PeerAs<MemoryFormPeer>(form).icon; }
 
-std::string MemoryBackend::NativeMemoText(const TMemo& memo) const { return PeerAs<MemoryMemoPeer>(memo).text; }
+std::string MemoryBackend::NativeMemoText(const TMemo& memo) const {
+  return PeerAs<MemoryMemoPeer>(memo).text;
+}
 
 std::string MemoryBackend::PictureOf(sys::Hicon icon) const {
   const auto found = liveIcons_.find(icon);
@@ -192,7 +208,9 @@ void MemoryBackend::ShowMessage(ShownMessage message) {
   if (whileMessageOpen_) std::exchange(whileMessageOpen_, nullptr)();
 }
 
-void MemoryBackend::RefuseNextIcon(TImageList& list) { dynamic_cast<MemoryImageListPeer&>(list.Peer()).refuseNext = true; }
+void MemoryBackend::RefuseNextIcon(TImageList& list) {
+  dynamic_cast<MemoryImageListPeer&>(list.Peer()).refuseNext = true;
+}
 
 std::intptr_t MemoryBackend::SendToUtilityWindow(sys::Hwnd window, std::uint32_t msg, std::uintptr_t wParam,
                                                  std::intptr_t lParam) {
@@ -315,7 +333,8 @@ TSize MemoryBackend::MeasureText(const TFontData& font, const std::string& text)
 
 TBounds MemoryBackend::WorkAreaAt(int x, int y) {
   for (const TBounds& area : workAreas_)
-    if (x >= area.Left && x < area.Left + area.Width && y >= area.Top && y < area.Top + area.Height) return area;
+    if (x >= area.Left && x < area.Left + area.Width && y >= area.Top && y < area.Top + area.Height)
+      return area;
   return workAreas_.front();
 }
 

@@ -178,7 +178,8 @@ class MemoryBackend : public Backend {
   std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) override;
   std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IImageListPeer> CreateImageList(int width, int height) override;
-  int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY, sys::Hwnd owner) override;
+  int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                     sys::Hwnd owner) override;
   sys::Hicon LoadIconResource(const std::string& name, int width, int height) override;
   sys::Hicon CopyIcon(sys::Hicon icon) override;
   void DestroyIcon(sys::Hicon icon) override;
@@ -213,7 +214,7 @@ class MemoryBackend : public Backend {
   std::map<sys::Hicon, std::string> liveIcons_;
   std::vector<sys::Hicon> destroyedIcons_;
   std::vector<sys::Hicon> iconCopies_;
-  int copiesUntilRefusal_ = 0;  // 0: none refused
+  int copiesUntilRefusal_ = 0;   // 0: none refused
   int insertsUntilRefusal_ = 0;  // 0: none refused
   int windowsUntilRefusal_ = 0;  // 0: none refused
   int windowsMade_ = 0;

@@ -13,12 +13,17 @@ namespace {
 // 96 pixels per inch.
 TSize FrameOf(TFormBorderStyle style) {
   switch (style) {
-    case bsNone: return {0, 0};
+    case bsNone:
+      return {0, 0};
     case bsSingle:
-    case bsDialog: return {6, 25};
-    case bsSizeable: return {8, 27};
-    case bsToolWindow: return {6, 22};
-    case bsSizeToolWin: return {8, 24};
+    case bsDialog:
+      return {6, 25};
+    case bsSizeable:
+      return {8, 27};
+    case bsToolWindow:
+      return {6, 22};
+    case bsSizeToolWin:
+      return {8, 24};
   }
   return {8, 27};
 }
@@ -27,7 +32,9 @@ TSize FrameOf(TFormBorderStyle style) {
 
 MemoryPeerBase::MemoryPeerBase(MemoryBackend& owner, ControlEvents* controlEvents, IWindowPeer* parentWindow,
                                bool windowed)
-    : backend(owner), events(controlEvents), container(parentWindow ? &MemoryPeerOf(*parentWindow) : nullptr) {
+    : backend(owner),
+      events(controlEvents),
+      container(parentWindow ? &MemoryPeerOf(*parentWindow) : nullptr) {
   if (windowed) state.handle = backend.NewHandle();
 }
 

@@ -92,7 +92,8 @@ TTreeNode* MemoryTreeViewPeer::Selected() const { return selected ? Item(selecte
 
 void MemoryTreeViewPeer::Select(TreeItem item) {
   selected = item;
-  for (TreeItem above = item ? Item(item).parent : 0; above; above = Item(above).parent) Item(above).expanded = true;
+  for (TreeItem above = item ? Item(item).parent : 0; above; above = Item(above).parent)
+    Item(above).expanded = true;
   Changed();
 }
 
@@ -158,10 +159,11 @@ void MemoryTreeViewPeer::Focused() {
 }
 
 void MemoryTreeViewPeer::Navigate(std::uint16_t key) {
-  static const std::vector<std::uint16_t> navigationKeys = {VkDown, VkUp,   VkHome, VkEnd,  VkRight,
+  static const std::vector<std::uint16_t> navigationKeys = {VkDown, VkUp,   VkHome,  VkEnd, VkRight,
                                                             VkLeft, VkBack, VkPrior, VkNext};
   const bool letter = std::isalnum(key) && key < 0x80 && !std::islower(key);
-  if (!first_ || (!letter && std::find(navigationKeys.begin(), navigationKeys.end(), key) == navigationKeys.end()))
+  if (!first_ ||
+      (!letter && std::find(navigationKeys.begin(), navigationKeys.end(), key) == navigationKeys.end()))
     return;
   TreeItem target = 0;
   if (!selected) {
@@ -180,12 +182,16 @@ void MemoryTreeViewPeer::Navigate(std::uint16_t key) {
     target = LastVisible();
   } else if (key == VkRight) {
     MemoryTreeItem& item = Item(selected);
-    if (item.firstChild && !item.expanded) item.expanded = true;
-    else target = item.firstChild;
+    if (item.firstChild && !item.expanded)
+      item.expanded = true;
+    else
+      target = item.firstChild;
   } else if (key == VkLeft) {
     MemoryTreeItem& item = Item(selected);
-    if (item.firstChild && item.expanded) item.expanded = false;
-    else target = item.parent;
+    if (item.firstChild && item.expanded)
+      item.expanded = false;
+    else
+      target = item.parent;
   }
   if (target) Select(target);
   Changed();

@@ -40,7 +40,9 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   // Gaining the focus with nothing selected selects the first item, as a native tree does.
   void Focused();
   std::vector<TreeItem> InTreeOrder() const;
-  const MemoryTreeItem& Item(TreeItem item) const { return const_cast<MemoryTreeViewPeer&>(*this).Item(item); }
+  const MemoryTreeItem& Item(TreeItem item) const {
+    return const_cast<MemoryTreeViewPeer&>(*this).Item(item);
+  }
   MemoryTreeItem& Item(TreeItem item) {
     MemoryTreeItem& found = items_.at(item - 1);
     if (!found.alive) throw std::out_of_range("no tree item " + std::to_string(item));

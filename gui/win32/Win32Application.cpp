@@ -26,8 +26,8 @@ Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
   window_ = CreateWindowExA(0, ApplicationClass(), title.c_str(),
-                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0, nullptr,
-                            nullptr, ProgramInstance(), nullptr);
+                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                            nullptr, nullptr, ProgramInstance(), nullptr);
   if (!window_) throw EControlError("Cannot create the application window");
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ApplicationPeer::WindowProc));
   icon_ = LoadIconA(ProgramInstance(), MainIconResource);
@@ -47,7 +47,8 @@ LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPA
     case WM_CLOSE:  // from the taskbar entry: the foremost form is asked to close
       if (HWND popup = ActivePopupOf(window)) PostMessageA(popup, WM_CLOSE, 0, 0);
       return 0;
-    default: break;
+    default:
+      break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -84,8 +85,8 @@ void Win32ApplicationPeer::DropPendingInput() {
   }
 }
 
-void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
-                                          sys::Hwnd owner) {
+void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption,
+                                          MessageIcon icon, sys::Hwnd owner) {
   const UINT style = MB_OK | MB_APPLMODAL | (icon == MessageIcon::Error ? MB_ICONERROR : 0);
   MessageBoxA(owner ? sys::ToNative<HWND>(owner) : window_, text.c_str(), caption.c_str(), style);
 }

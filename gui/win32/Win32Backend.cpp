@@ -88,11 +88,13 @@ std::unique_ptr<IImageListPeer> Win32Backend::CreateImageList(int width, int hei
   return std::make_unique<win32::Win32ImageListPeer>(width, height);
 }
 
-int Win32Backend::TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY, sys::Hwnd owner) {
+int Win32Backend::TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                                 sys::Hwnd owner) {
   HMENU menu = CreatePopupMenu();
   for (size_t i = 0; i < entries.size(); ++i) {
     const MenuEntry& entry = entries[i];
-    const UINT flags = entry.caption == "-" ? MF_SEPARATOR : MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED);
+    const UINT flags =
+        entry.caption == "-" ? MF_SEPARATOR : MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED);
     AppendMenuA(menu, flags, i + 1, entry.caption.c_str());
   }
   HWND active = GetActiveWindow();
@@ -140,8 +142,8 @@ TBounds Win32Backend::WorkAreaAt(int x, int y) {
 
 // A hidden top-level window, so that broadcasts such as WM_ACTIVATEAPP reach it too.
 sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {
-  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, UtilityWindowClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                win32::ProgramInstance(), nullptr);
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, UtilityWindowClass(), "", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                nullptr, win32::ProgramInstance(), nullptr);
   if (!window) throw EControlError("Cannot create a utility window");
   auto owned = std::make_unique<UtilityWindowProc>(std::move(proc));
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owned.get()));

@@ -28,7 +28,8 @@ class Win32Backend : public Backend {
   std::unique_ptr<IShapePeer> CreateShape(IWindowPeer& parent) override;
   std::unique_ptr<ILabelPeer> CreateLabel(IWindowPeer& parent, ControlEvents& events) override;
   std::unique_ptr<IImageListPeer> CreateImageList(int width, int height) override;
-  int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY, sys::Hwnd owner) override;
+  int TrackPopupMenu(const std::vector<MenuEntry>& entries, int screenX, int screenY,
+                     sys::Hwnd owner) override;
   sys::Hicon LoadIconResource(const std::string& name, int width, int height) override;
   sys::Hicon CopyIcon(sys::Hicon icon) override;
   void DestroyIcon(sys::Hicon icon) override;

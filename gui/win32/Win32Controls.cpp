@@ -53,8 +53,8 @@ Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events) {
   CreateChild("EDIT", ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | ES_LEFT | WS_TABSTOP, WS_EX_CLIENTEDGE,
               sys::ToNative<HWND>(parent.Handle()));
   Subclass();
-  label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT, 0, 0, 0, 0, sys::ToNative<HWND>(parent.Handle()),
-                           nullptr, ProgramInstance(), nullptr);
+  label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT, 0, 0, 0, 0,
+                           sys::ToNative<HWND>(parent.Handle()), nullptr, ProgramInstance(), nullptr);
   if (!label_) throw EControlError("Cannot create a STATIC window");
 }
 

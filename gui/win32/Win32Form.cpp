@@ -13,13 +13,12 @@ struct WindowStyle {
 };
 
 WindowStyle StyleOf(TBorderIcons icons, TFormBorderStyle border) {
-  static const WindowStyle byBorder[] = {
-      {WS_POPUP, 0},                                    // bsNone
-      {WS_CAPTION | WS_BORDER, 0},                      // bsSingle
-      {WS_CAPTION | WS_THICKFRAME, 0},                  // bsSizeable
-      {WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME},     // bsDialog
-      {WS_CAPTION, WS_EX_TOOLWINDOW},                   // bsToolWindow
-      {WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW}};  // bsSizeToolWin
+  static const WindowStyle byBorder[] = {{WS_POPUP, 0},                                    // bsNone
+                                         {WS_CAPTION | WS_BORDER, 0},                      // bsSingle
+                                         {WS_CAPTION | WS_THICKFRAME, 0},                  // bsSizeable
+                                         {WS_POPUP | WS_CAPTION, WS_EX_DLGMODALFRAME},     // bsDialog
+                                         {WS_CAPTION, WS_EX_TOOLWINDOW},                   // bsToolWindow
+                                         {WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW}};  // bsSizeToolWin
   WindowStyle result = byBorder[border];
   result.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   result.exStyle |= WS_EX_CONTROLPARENT;

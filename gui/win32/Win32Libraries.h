@@ -21,7 +21,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name);
 
 template <class Function>
 Function BoundFunction(HMODULE module, const char* name) {
-  return module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name))) : nullptr;
+  return module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                : nullptr;
 }
 
 // A function of a DLL of System32, nullptr where the DLL or the function is missing.

@@ -14,7 +14,9 @@ namespace {
 
 HTREEITEM ToItem(TreeItem item) { return reinterpret_cast<HTREEITEM>(item); }
 
-UINT StateBits(int stateIndex) { return stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0; }
+UINT StateBits(int stateIndex) {
+  return stateIndex > 0 ? INDEXTOSTATEIMAGEMASK(static_cast<UINT>(stateIndex)) : 0;
+}
 
 // Every field of an item in one message; the text points into fields.
 TVITEMA ItemWith(const TreeItemFields& fields) {
@@ -99,8 +101,8 @@ TreeItem Win32TreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields
   insert.item = ItemWith(fields);
   insert.item.mask |= TVIF_PARAM;
   insert.item.lParam = reinterpret_cast<LPARAM>(node);
-  return reinterpret_cast<TreeItem>(
-      reinterpret_cast<HTREEITEM>(SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
+  return reinterpret_cast<TreeItem>(reinterpret_cast<HTREEITEM>(
+      SendMessageA(Window(), TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert))));
 }
 
 void Win32TreeViewPeer::Set(TreeItem item, const TreeItemFields& fields) {
@@ -118,9 +120,7 @@ TTreeNode* Win32TreeViewPeer::Selected() const {
   return reinterpret_cast<TTreeNode*>(query.lParam);
 }
 
-void Win32TreeViewPeer::Select(TreeItem item) {
-  TreeView_SelectItem(Window(), ToItem(item));
-}
+void Win32TreeViewPeer::Select(TreeItem item) { TreeView_SelectItem(Window(), ToItem(item)); }
 
 void Win32TreeViewPeer::SetImages(IImageListPeer* images) {
   HIMAGELIST list = images ? static_cast<Win32ImageListPeer*>(images)->List() : nullptr;

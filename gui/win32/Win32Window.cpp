@@ -47,10 +47,11 @@ SystemTheme CurrentSystemTheme() {
 }
 
 GdiObject<HFONT> MakeFont(const TFontData& font) {
-  return GdiObject<HFONT>(CreateFontA(
-      font.Height, 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.Contains(fsItalic),
-      font.Style.Contains(fsUnderline), font.Style.Contains(fsStrikeOut), static_cast<BYTE>(font.Charset),
-      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str()));
+  return GdiObject<HFONT>(CreateFontA(font.Height, 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                                      font.Style.Contains(fsItalic), font.Style.Contains(fsUnderline),
+                                      font.Style.Contains(fsStrikeOut), static_cast<BYTE>(font.Charset),
+                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                      DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str()));
 }
 
 HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
@@ -93,15 +94,16 @@ void Win32Window::Attach(HWND window) {
 }
 
 void Win32Window::CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent) {
-  HWND window = CreateWindowExA(exStyle, className, "", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                                reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextControlId++)),
+  HWND window = CreateWindowExA(exStyle, className, "", style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                parent, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(nextControlId++)),
                                 ProgramInstance(), nullptr);
   if (!window) throw EControlError(std::string("Cannot create a ") + className + " window");
   Attach(window);
 }
 
 void Win32Window::CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent) {
-  HWND window = CreateWindowExA(exStyle, className, "", style, 0, 0, 0, 0, parent, nullptr, ProgramInstance(), this);
+  HWND window =
+      CreateWindowExA(exStyle, className, "", style, 0, 0, 0, 0, parent, nullptr, ProgramInstance(), this);
   if (!window) throw EControlError(std::string("Cannot create a ") + className + " window");
 }
 
@@ -208,7 +210,8 @@ void Win32Window::RemoveGraphic(Win32Graphic* graphic) {
 }
 
 void Win32Window::MoveTo(const TBounds& bounds) {
-  SetWindowPos(hwnd_, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::ShowWindowNow(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }

@@ -32,9 +32,8 @@ Atom ScriptedSystem::GlobalAddAtomA(const char* name) {
 
 Atom ScriptedSystem::GlobalDeleteAtom(Atom atom) {
   if (Enter(__func__, atom, atom)) return atom;
-  const auto found = std::find_if(atoms_.begin(), atoms_.end(), [atom](const auto& named) {
-    return named.second.atom == atom;
-  });
+  const auto found = std::find_if(atoms_.begin(), atoms_.end(),
+                                  [atom](const auto& named) { return named.second.atom == atom; });
   if (found == atoms_.end()) {
     Failed(ErrorInvalidHandle);
     return atom;

@@ -18,7 +18,8 @@ constexpr ErrorText ErrorTexts[] = {
     {ErrorFileNotFound, "The system cannot find the file specified.\r\n"},
     {ErrorAccessDenied, "Access is denied.\r\n"},
     {ErrorInvalidHandle, "The handle is invalid.\r\n"},
-    {ErrorSharingViolation, "The process cannot access the file because it is being used by another process.\r\n"},
+    {ErrorSharingViolation,
+     "The process cannot access the file because it is being used by another process.\r\n"},
     {ErrorFileExists, "The file exists.\r\n"},
     {ErrorInvalidParameter, "The parameter is incorrect.\r\n"},
     {ErrorDiskFull, "There is not enough space on the disk.\r\n"},
@@ -55,7 +56,8 @@ bool ScriptedSystem::IsOpenFile(const std::string& key) const {
                      [&](const auto& open) { return open.second.file == key; });
 }
 
-bool ScriptedSystem::SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const {
+bool ScriptedSystem::SharingConflicts(const std::string& key, std::uint32_t access,
+                                      std::uint32_t share) const {
   return std::any_of(handles_.begin(), handles_.end(), [&](const auto& open) {
     const KernelObject& other = open.second;
     return other.file == key && (Excludes(access, other.share) || Excludes(other.access, share));
@@ -106,14 +108,16 @@ Bool ScriptedSystem::ReadFile(KernelHandle file, void* buffer, std::uint32_t siz
   if (!object) return 0;
   if (!read) return Failed(ErrorInvalidParameter);
   const std::string& content = files_.at(*object->file).content;
-  const std::size_t count = std::min<std::size_t>(size, content.size() - std::min(object->next, content.size()));
+  const std::size_t count =
+      std::min<std::size_t>(size, content.size() - std::min(object->next, content.size()));
   std::memcpy(buffer, content.data() + object->next, count);
   object->next += count;
   *read = static_cast<std::uint32_t>(count);
   return 1;
 }
 
-Bool ScriptedSystem::WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) {
+Bool ScriptedSystem::WriteFile(KernelHandle file, const void* data, std::uint32_t size,
+                               std::uint32_t* written) {
   if (Enter(__func__, file, file, size)) return 0;
   KernelObject* object = FindFileHandle(file, GenericWrite);
   if (!object) return 0;

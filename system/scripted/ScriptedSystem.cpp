@@ -56,8 +56,8 @@ const Call CallTable[] = {
 };
 
 const Call* FindCall(std::string_view name) {
-  const auto found =
-      std::find_if(std::begin(CallTable), std::end(CallTable), [&](const Call& call) { return name == call.name; });
+  const auto found = std::find_if(std::begin(CallTable), std::end(CallTable),
+                                  [&](const Call& call) { return name == call.name; });
   return found == std::end(CallTable) ? nullptr : found;
 }
 
@@ -88,13 +88,15 @@ ScriptedThread& ScriptedSystem::AddThread(ThreadId id, ProcessId process, std::u
 }
 
 void ScriptedSystem::RemoveThread(ThreadId id) {
-  threads_.erase(std::remove_if(threads_.begin(), threads_.end(), [id](const ScriptedThread& thread) { return thread.id == id; }),
+  threads_.erase(std::remove_if(threads_.begin(), threads_.end(),
+                                [id](const ScriptedThread& thread) { return thread.id == id; }),
                  threads_.end());
 }
 
 ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
-  const bool firstOfThread = std::none_of(windows_.begin(), windows_.end(),
-                                          [thread](const auto& window) { return window.second.thread == thread; });
+  const bool firstOfThread = std::none_of(windows_.begin(), windows_.end(), [thread](const auto& window) {
+    return window.second.thread == thread;
+  });
   const auto [placed, added] = windows_.try_emplace(handle);
   if (!added) throw std::invalid_argument("window " + std::to_string(handle) + " exists already");
   placed->second.thread = thread;
@@ -120,8 +122,7 @@ std::uint32_t FailureRule::Error(const std::string& call) const {
 }
 
 FailureRule& ScriptedSystem::Fail(const std::string& call) {
-  if (!IsCall(call))
-    throw std::invalid_argument("no system call is named " + call);
+  if (!IsCall(call)) throw std::invalid_argument("no system call is named " + call);
   return rules_.emplace_back(call);
 }
 
@@ -158,7 +159,8 @@ KernelHandle ScriptedSystem::CreateToolhelp32Snapshot(std::uint32_t flags, Proce
   KernelObject snapshot;
   if (flags & Th32csSnapThread)
     for (const ScriptedThread& thread : threads_)
-      snapshot.threads.push_back(ThreadEntry{sizeof(ThreadEntry), thread.usage, thread.id, thread.process, 8, 0, 0});
+      snapshot.threads.push_back(
+          ThreadEntry{sizeof(ThreadEntry), thread.usage, thread.id, thread.process, 8, 0, 0});
   return OpenHandle(std::move(snapshot));
 }
 

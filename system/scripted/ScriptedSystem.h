@@ -137,7 +137,8 @@ class ScriptedSystem final : public ISystem {
   // goes on top, and a thread's windows are enumerated in Z order, the top one first. A
   // thread's first window brings the hidden "Default IME" window (class "IME") that every GUI
   // thread has, with a handle counted down from 0xFFFF0000.
-  ScriptedThread& AddThread(ThreadId id, ProcessId process, std::uint32_t usage = 0);  // usage is 0 on Windows
+  ScriptedThread& AddThread(ThreadId id, ProcessId process,
+                            std::uint32_t usage = 0);  // usage is 0 on Windows
   void RemoveThread(ThreadId id);
   ScriptedWindow& AddWindow(Hwnd handle, ThreadId thread);
   ScriptedProcess& AddProcess(ProcessId id);  // AddThread adds the owning process itself
@@ -168,7 +169,7 @@ class ScriptedSystem final : public ISystem {
   std::vector<Hwnd> ZOrder() const { return {zOrder_.begin(), zOrder_.end()}; }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
   const ScriptedFile* File(const std::string& name) const;  // nullptr when there is none
-  std::vector<std::string> FileNames() const;  // of every file, in lower case and in order
+  std::vector<std::string> FileNames() const;               // of every file, in lower case and in order
   int AtomReferences(const std::string& name) const;
   const std::vector<PostedMessage>& PostedMessages() const { return posted_; }
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }

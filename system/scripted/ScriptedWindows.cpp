@@ -34,9 +34,7 @@ std::int32_t CopyText(const std::string& text, char* buffer, std::int32_t size) 
   return static_cast<std::int32_t>(length);
 }
 
-std::int32_t ClearText(char* buffer, std::int32_t size) {
-  return CopyText(std::string(), buffer, size);
-}
+std::int32_t ClearText(char* buffer, std::int32_t size) { return CopyText(std::string(), buffer, size); }
 
 }  // namespace
 
@@ -114,7 +112,9 @@ std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std
   if (Enter(__func__, window, window, index, value)) return 0;
   ScriptedWindow* found = Find(window);
   if (!found) return 0;
-  std::uint32_t* field = index == GwlHwndParent ? &found->owner : index == GwlExStyle ? &found->exStyle : nullptr;
+  std::uint32_t* field = index == GwlHwndParent ? &found->owner
+                         : index == GwlExStyle  ? &found->exStyle
+                                                : nullptr;
   if (!field) return Failed(ErrorInvalidParameter);
   return static_cast<std::int32_t>(std::exchange(*field, static_cast<std::uint32_t>(value)));
 }
@@ -161,7 +161,8 @@ bool ScriptedSystem::Blocks(const ScriptedWindow& window) {
   if (!window.hung) return false;
   hangs_.push_back(calls_.empty() || !recording_ ? "a call on a hung window" : calls_.back());
   if (!hangsExpected_) {
-    std::fprintf(stderr, "scripted system: %s waits for a hung window and never returns\n", hangs_.back().c_str());
+    std::fprintf(stderr, "scripted system: %s waits for a hung window and never returns\n",
+                 hangs_.back().c_str());
     std::abort();
   }
   return true;
@@ -200,8 +201,10 @@ Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) 
   if (Enter(__func__, std::nullopt, className, windowName)) return 0;
   for (Hwnd handle : zOrder_) {
     const ScriptedWindow& window = windows_.at(handle);
-    const bool classMatches = !className || scripted::Folded(className) == scripted::Folded(window.className.c_str());
-    const bool titleMatches = !windowName || scripted::Folded(windowName) == scripted::Folded(window.title.c_str());
+    const bool classMatches =
+        !className || scripted::Folded(className) == scripted::Folded(window.className.c_str());
+    const bool titleMatches =
+        !windowName || scripted::Folded(windowName) == scripted::Folded(window.title.c_str());
     if (!window.destroyed && classMatches && titleMatches) return handle;
   }
   return 0;

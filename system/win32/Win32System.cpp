@@ -84,8 +84,8 @@ Bool Win32System::TerminateProcess(KernelHandle process, std::uint32_t exitCode)
   return ::TerminateProcess(ToNative<HANDLE>(process), exitCode);
 }
 
-Bool Win32System::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit,
-                                  FileTime* kernel, FileTime* user) {
+Bool Win32System::GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,
+                                  FileTime* user) {
   return ::GetProcessTimes(ToNative<HANDLE>(process), reinterpret_cast<FILETIME*>(creation),
                            reinterpret_cast<FILETIME*>(exit), reinterpret_cast<FILETIME*>(kernel),
                            reinterpret_cast<FILETIME*>(user));
@@ -169,7 +169,6 @@ Hwnd Win32System::GetParent(Hwnd window) { return FromNative(::GetParent(ToNativ
 
 Hwnd Win32System::GetForegroundWindow() { return FromNative(::GetForegroundWindow()); }
 
-
 Bool Win32System::ShowWindow(Hwnd window, std::int32_t command) {
   return ::ShowWindow(ToNative<HWND>(window), command);
 }
@@ -178,8 +177,8 @@ Bool Win32System::ShowWindowAsync(Hwnd window, std::int32_t command) {
   return ::ShowWindowAsync(ToNative<HWND>(window), command);
 }
 
-Bool Win32System::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
-                               std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
+Bool Win32System::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y, std::int32_t cx,
+                               std::int32_t cy, std::uint32_t flags) {
   return ::SetWindowPos(ToNative<HWND>(window), ToNative<HWND>(insertAfter), x, y, cx, cy, flags);
 }
 

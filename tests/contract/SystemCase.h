@@ -32,7 +32,8 @@ class SystemCase : public ::testing::Test {
     return listed;
   }
   // The windows of `listed` that are among `wanted`, in the order listed.
-  static std::vector<sys::Hwnd> Among(const std::vector<sys::Hwnd>& listed, const std::vector<sys::Hwnd>& wanted) {
+  static std::vector<sys::Hwnd> Among(const std::vector<sys::Hwnd>& listed,
+                                      const std::vector<sys::Hwnd>& wanted) {
     std::vector<sys::Hwnd> found;
     for (sys::Hwnd window : listed)
       if (std::find(wanted.begin(), wanted.end(), window) != wanted.end()) found.push_back(window);
@@ -67,18 +68,20 @@ class SystemCase : public ::testing::Test {
   }
 
   sys::KernelHandle Create(const char* name, std::uint32_t creation) {
-    return system().CreateFileA(name, sys::GenericRead | sys::GenericWrite, 0, creation, sys::FileAttributeNormal);
+    return system().CreateFileA(name, sys::GenericRead | sys::GenericWrite, 0, creation,
+                                sys::FileAttributeNormal);
   }
   void Write(const char* name, const std::string& content) {
     const sys::KernelHandle file = Create(name, sys::CreateAlways);
     ASSERT_NE(file, sys::InvalidHandleValue) << name;
     std::uint32_t written = 0;
-    EXPECT_TRUE(system().WriteFile(file, content.data(), static_cast<std::uint32_t>(content.size()), &written));
+    EXPECT_TRUE(
+        system().WriteFile(file, content.data(), static_cast<std::uint32_t>(content.size()), &written));
     system().CloseHandle(file);
   }
   std::string Read(const char* name) {
-    const sys::KernelHandle file = system().CreateFileA(name, sys::GenericRead, sys::FileShareRead, sys::OpenExisting,
-                                                         sys::FileAttributeNormal);
+    const sys::KernelHandle file = system().CreateFileA(name, sys::GenericRead, sys::FileShareRead,
+                                                        sys::OpenExisting, sys::FileAttributeNormal);
     if (file == sys::InvalidHandleValue) return "<none>";
     char buffer[256];
     std::uint32_t read = 0;

@@ -35,7 +35,8 @@ TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
   std::vector<std::uint32_t> usages;
   sys::ThreadEntry entry{};
   entry.dwSize = sizeof entry;
-  for (sys::Bool read = system().Thread32First(snapshot, &entry); read; read = system().Thread32Next(snapshot, &entry)) {
+  for (sys::Bool read = system().Thread32First(snapshot, &entry); read;
+       read = system().Thread32Next(snapshot, &entry)) {
     if (entry.th32OwnerProcessID == other.process) own.push_back(entry.th32ThreadID);
     usages.push_back(entry.cntUsage);
     EXPECT_EQ(entry.dwSize, 28u);
@@ -61,9 +62,9 @@ TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
   entry.dwSize = sizeof entry - 1;
   EXPECT_FALSE(system().Thread32First(snapshot, &entry));
   // Windows documents only the failure; its ToolHelp answers ERROR_BAD_LENGTH.
-  EXPECT_EQ(system().GetLastError(),
-            world.Expected(Documented<std::uint32_t>{ErrorBadLength, ErrorInsufficientBuffer,
-                                                      "Wine exception: it answers ERROR_INSUFFICIENT_BUFFER"}));
+  EXPECT_EQ(system().GetLastError(), world.Expected(Documented<std::uint32_t>{
+                                         ErrorBadLength, ErrorInsufficientBuffer,
+                                         "Wine exception: it answers ERROR_INSUFFICIENT_BUFFER"}));
   entry.dwSize = sizeof entry;
   EXPECT_TRUE(system().Thread32First(snapshot, &entry));
   system().CloseHandle(snapshot);
@@ -74,14 +75,18 @@ TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
 TEST_F(SystemCase, AThreadsWindowsComeInZOrderNewestOnTopAndTheBottomMoveSendsOneLast) {
   const OtherProgram other = world.StartOther();
   const std::vector<sys::Hwnd> three{other["first"], other["second"], other["third"]};
-  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three), (std::vector<sys::Hwnd>{other["third"], other["second"], other["first"]}));
-  EXPECT_TRUE(system().SetWindowPos(other["third"], sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize));
-  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three), (std::vector<sys::Hwnd>{other["second"], other["first"], other["third"]}));
+  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three),
+            (std::vector<sys::Hwnd>{other["third"], other["second"], other["first"]}));
+  EXPECT_TRUE(
+      system().SetWindowPos(other["third"], sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize));
+  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three),
+            (std::vector<sys::Hwnd>{other["second"], other["first"], other["third"]}));
   EXPECT_TRUE(system().SetWindowPos(other["third"], sys::HwndTop, 0, 0, 0, 0,
                                     sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
-  EXPECT_TRUE(world.Eventually([&] { return ThreadWindows(other.mainThread).front() != other["first"] &&
-                                            Among(ThreadWindows(other.mainThread), three).front() == other["third"]; }))
-      << "the asynchronous move is carried out by the window's thread";
+  EXPECT_TRUE(world.Eventually([&] {
+    return ThreadWindows(other.mainThread).front() != other["first"] &&
+           Among(ThreadWindows(other.mainThread), three).front() == other["third"];
+  })) << "the asynchronous move is carried out by the window's thread";
 }
 
 TEST_F(SystemCase, EveryGuiThreadHasAHiddenDefaultImeWindow) {
@@ -120,14 +125,17 @@ TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
   };
   char text[30];
   std::memset(text, 'x', sizeof text);
-  failsWithInvalidWindow("GetClassNameA", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)),
-                         world.Expected(Documented<std::uint32_t>{ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
-                                                                  "Wine exception: GetClassNameA answers "
-                                                                  "ERROR_INVALID_PARAMETER"}));
+  failsWithInvalidWindow(
+      "GetClassNameA", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)),
+      world.Expected(Documented<std::uint32_t>{ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
+                                               "Wine exception: GetClassNameA answers "
+                                               "ERROR_INVALID_PARAMETER"}));
   std::memset(text, 'x', sizeof text);
-  failsWithInvalidWindow("GetWindowTextA", static_cast<std::uint32_t>(system().GetWindowTextA(gone, text, 30)));
+  failsWithInvalidWindow("GetWindowTextA",
+                         static_cast<std::uint32_t>(system().GetWindowTextA(gone, text, 30)));
   EXPECT_STREQ(text, "") << "GetWindowTextA empties the buffer";
-  failsWithInvalidWindow("GetWindowLongA", static_cast<std::uint32_t>(system().GetWindowLongA(gone, sys::GwlHwndParent)));
+  failsWithInvalidWindow("GetWindowLongA",
+                         static_cast<std::uint32_t>(system().GetWindowLongA(gone, sys::GwlHwndParent)));
   failsWithInvalidWindow("GetParent", system().GetParent(gone));
   failsWithInvalidWindow("GetClassLongA", system().GetClassLongA(gone, sys::GclHIcon));
   EXPECT_FALSE(system().IsWindowVisible(gone));
@@ -160,7 +168,8 @@ TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {
   EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
   EXPECT_FALSE(system().PostMessageA(gone, sys::WmNull, 0, 0));
   EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
-  EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
+  EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0,
+                                     sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
   EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
 }
 
@@ -186,9 +195,9 @@ TEST_F(SystemCase, TheShowStatesOfTheMenuDoWhatTheirTablePromises) {
     bool visible;
     bool minimised;
   };
-  const Row rows[] = {{sys::SwMinimize, true, true, true},         {sys::SwHide, true, false, true},
-                      {sys::SwShowNa, false, true, true},          {sys::SwShowNormal, true, true, false},
-                      {sys::SwHide, true, false, false},           {sys::SwShowMinNoActive, false, true, true},
+  const Row rows[] = {{sys::SwMinimize, true, true, true}, {sys::SwHide, true, false, true},
+                      {sys::SwShowNa, false, true, true},  {sys::SwShowNormal, true, true, false},
+                      {sys::SwHide, true, false, false},   {sys::SwShowMinNoActive, false, true, true},
                       {sys::SwRestore, true, true, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);
@@ -205,9 +214,11 @@ TEST_F(SystemCase, TheShowStatesOfTheMenuDoWhatTheirTablePromises) {
 TEST_F(SystemCase, TheProbeOfAHungWindowFailsWithTimeout) {
   const OtherProgram other = world.StartOther();
   std::uintptr_t answer = 1;
-  EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+  EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer),
+            0);
   EXPECT_EQ(system().GetLastError(), ErrorTimeout);
-  EXPECT_NE(system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+  EXPECT_NE(
+      system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
 }
 
 // What Tarmelon does to another program's windows returns at once however that program
@@ -220,7 +231,8 @@ TEST_F(SystemCase, TheCallsTarmelonMakesOnAHungWindowDoNotWait) {
       {"ShowWindowAsync", [&] { system().ShowWindowAsync(hung, sys::SwMinimize); }},
       {"SetWindowPos async", [&] { system().SetWindowPos(hung, sys::HwndBottom, 0, 0, 0, 0, async); }},
       {"PostMessageA", [&] { system().PostMessageA(hung, sys::WmNull, 0, 0); }},
-      {"queries", [&] {
+      {"queries",
+       [&] {
          system().IsWindowVisible(hung);
          system().IsIconic(hung);
          system().GetWindowLongA(hung, sys::GwlExStyle);
@@ -232,8 +244,9 @@ TEST_F(SystemCase, TheCallsTarmelonMakesOnAHungWindowDoNotWait) {
   };
   for (const auto& [name, call] : calls) EXPECT_FALSE(world.Waits(call)) << name;
   EXPECT_TRUE(world.Waits([&] { system().ShowWindow(hung, sys::SwMinimize); })) << "ShowWindow";
-  EXPECT_TRUE(world.Waits([&] { system().SetWindowPos(hung, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize); }))
-      << "SetWindowPos";
+  EXPECT_TRUE(world.Waits([&] {
+    system().SetWindowPos(hung, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize);
+  })) << "SetWindowPos";
 }
 
 // --- Processes
@@ -257,7 +270,8 @@ TEST_F(SystemCase, AnEndedProcessStillHeldOpensWithAnExitTimeAndRefusesTerminati
   const sys::Bool ended = system().TerminateProcess(process, 0);
   // Windows: "After a process has terminated, call to TerminateProcess with open handles to the
   // process fails with ERROR_ACCESS_DENIED (5)".
-  EXPECT_EQ(ended != 0, world.Expected(Documented<bool>{false, true, "Wine exception: it accepts the termination"}));
+  EXPECT_EQ(ended != 0,
+            world.Expected(Documented<bool>{false, true, "Wine exception: it accepts the termination"}));
   if (!ended) {
     EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
   }
@@ -281,12 +295,14 @@ TEST_F(SystemCase, TerminationEndsTheProcessWithItsThreadsAndWindows) {
   ASSERT_NE(process, 0u);
   EXPECT_TRUE(system().TerminateProcess(process, 0));
   system().CloseHandle(process);
-  EXPECT_TRUE(world.Eventually([&] { return !system().IsWindowVisible(other["first"]) && ThreadWindows(other.mainThread).empty(); }));
+  EXPECT_TRUE(world.Eventually(
+      [&] { return !system().IsWindowVisible(other["first"]) && ThreadWindows(other.mainThread).empty(); }));
   const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
   sys::ThreadEntry entry{};
   entry.dwSize = sizeof entry;
   bool listed = false;
-  for (sys::Bool read = system().Thread32First(snapshot, &entry); read; read = system().Thread32Next(snapshot, &entry))
+  for (sys::Bool read = system().Thread32First(snapshot, &entry); read;
+       read = system().Thread32Next(snapshot, &entry))
     listed = listed || entry.th32OwnerProcessID == other.process;
   system().CloseHandle(snapshot);
   EXPECT_FALSE(listed);
@@ -340,7 +356,8 @@ TEST_F(SystemCase, MovesRefuseAMissingSourceAnExistingTargetWithoutTheFlagAndAnO
   EXPECT_TRUE(error == ErrorSharingViolation || error == ErrorAccessDenied) << error;
   system().CloseHandle(open);
   EXPECT_EQ(Read("Contract.txt"), "old");
-  EXPECT_TRUE(system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting | sys::MovefileWriteThrough));
+  EXPECT_TRUE(system().MoveFileExA("Contract.new", "Contract.txt",
+                                   sys::MovefileReplaceExisting | sys::MovefileWriteThrough));
   EXPECT_EQ(Read("Contract.txt"), "new");
   EXPECT_EQ(system().GetFileAttributesA("Contract.new"), sys::InvalidFileAttributes);
 }
@@ -349,7 +366,8 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
   Write("Contract.txt", "kept");
   Write("Contract.new", "new");
   world.SetReadOnly("Contract.txt", true);
-  EXPECT_EQ(system().GetFileAttributesA("Contract.txt") & sys::FileAttributeReadonly, sys::FileAttributeReadonly);
+  EXPECT_EQ(system().GetFileAttributesA("Contract.txt") & sys::FileAttributeReadonly,
+            sys::FileAttributeReadonly);
   // Windows: "Applications can read the file, but cannot write to it or delete it."
   EXPECT_FALSE(system().DeleteFileA("Contract.txt"));
   EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
@@ -361,9 +379,12 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
   } else {
     system().CloseHandle(written);
   }
-  EXPECT_EQ(refused, world.Expected(Documented<bool>{true, false, "Wine exception: run as root it opens it for writing"}));
-  const bool replaced = system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting) != 0;
-  EXPECT_EQ(replaced, world.Expected(Documented<bool>{false, true, "Wine exception: run as root it replaces it"}));
+  EXPECT_EQ(refused, world.Expected(Documented<bool>{true, false,
+                                                     "Wine exception: run as root it opens it for writing"}));
+  const bool replaced =
+      system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting) != 0;
+  EXPECT_EQ(replaced,
+            world.Expected(Documented<bool>{false, true, "Wine exception: run as root it replaces it"}));
   EXPECT_EQ(Read("Contract.txt"), replaced ? "new" : "kept");
   world.SetReadOnly("Contract.txt", false);
 }
@@ -375,7 +396,9 @@ TEST_F(SystemCase, EveryReportedErrorCodeHasItsSystemText) {
       {2, {"The system cannot find the file specified.", "File not found.", Brief}},
       {5, {"Access is denied.", "Access denied.", Brief}},
       {6, {"The handle is invalid.", "Invalid handle.", Brief}},
-      {32, {"The process cannot access the file because it is being used by another process.", "Sharing violation.", Brief}},
+      {32,
+       {"The process cannot access the file because it is being used by another process.",
+        "Sharing violation.", Brief}},
       {80, {"The file exists.", "File exists.", Brief}},
       {87, {"The parameter is incorrect.", "Invalid parameter.", Brief}},
       {112, {"There is not enough space on the disk.", "Disk full.", Brief}},
@@ -396,7 +419,8 @@ TEST_F(SystemCase, AnAtomCountsItsReferencesWhateverTheCase) {
   ASSERT_NE(atom, 0);
   EXPECT_EQ(system().GlobalAddAtomA(name.c_str()), atom);
   std::string upper = name;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   EXPECT_EQ(system().GlobalFindAtomA(upper.c_str()), atom);
   EXPECT_EQ(system().GlobalDeleteAtom(atom), 0) << "deleted once";
   EXPECT_EQ(system().GlobalFindAtomA(name.c_str()), atom) << "one reference left";
@@ -408,7 +432,8 @@ TEST_F(SystemCase, AnAtomCountsItsReferencesWhateverTheCase) {
 
 TEST_F(SystemCase, AnIconIsAddedOnceThenChangedAndRemoved) {
   gui::TForm& form = world.OpenForm();
-  sys::NotifyIconData data{88, form.Handle(), 7, sys::NifMessage | sys::NifTip, sys::WmUser + 1, 0, "Contract"};
+  sys::NotifyIconData data{88, form.Handle(), 7, sys::NifMessage | sys::NifTip, sys::WmUser + 1,
+                           0,  "Contract"};
   EXPECT_FALSE(system().Shell_NotifyIconA(sys::NimModify, &data)) << "nothing to change yet";
   EXPECT_TRUE(system().Shell_NotifyIconA(sys::NimAdd, &data));
   EXPECT_FALSE(system().Shell_NotifyIconA(sys::NimAdd, &data)) << "added once";

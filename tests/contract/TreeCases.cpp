@@ -35,7 +35,8 @@ class TreeCase : public ::testing::Test {
     items.Clear();
     root = items.Add(nullptr, "Task");
     nodes.clear();
-    for (const char* text : {"First", "Second", "Third", "Fourth"}) nodes.push_back(items.AddChild(root, text));
+    for (const char* text : {"First", "Second", "Third", "Fourth"})
+      nodes.push_back(items.AddChild(root, text));
     inner = items.AddChild(nodes[1], "Inner");
     world.Settle();
     world.Expand(*tree, *root);
@@ -66,8 +67,8 @@ TEST_F(TreeCase, ItemsStandInTheOrderTheyWereAdded) {
   tree->Items().AddChild(nodes[1], "Newest");
   nodes[2]->SetText("Renamed");
   world.Settle();
-  EXPECT_EQ(world.NativeItems(*tree), (std::vector<std::string>{"0 Task", "1 First", "1 Second", "2 Inner", "2 Newest",
-                                                                "1 Renamed", "1 Fourth"}));
+  EXPECT_EQ(world.NativeItems(*tree), (std::vector<std::string>{"0 Task", "1 First", "1 Second", "2 Inner",
+                                                                "2 Newest", "1 Renamed", "1 Fourth"}));
 }
 
 // Deleting the selected item, or an item above it, moves the selection to the deleted item's
@@ -80,7 +81,7 @@ struct DeletionRow {
 };
 const DeletionRow Deletions[] = {
     {"Second", "Second", "Third"}, {"Fourth", "Fourth", "Task"}, {"Inner", "Inner", "Second"},
-    {"Inner", "Second", "Third"},  {"First", "Third", "First"},   {"Second", "Task", "none"},
+    {"Inner", "Second", "Third"},  {"First", "Third", "First"},  {"Second", "Task", "none"},
 };
 
 class SelectionAfterDeletion : public TreeCase, public ::testing::WithParamInterface<bool> {};
@@ -142,9 +143,10 @@ struct KeyRow {
   const char* after;
 };
 const KeyRow Keys[] = {
-    {gui::VkDown, "Down", "Third"},   {gui::VkUp, "Up", "First"},         {gui::VkHome, "Home", "Task"},
-    {gui::VkEnd, "End", "Fourth"},    {gui::VkBack, "Backspace", "Task"},        {gui::VkNext, "Page Down", "Fourth"},
-    {gui::VkPrior, "Page Up", "Task"}, {'F', "the letter F", "Fourth"},
+    {gui::VkDown, "Down", "Third"},     {gui::VkUp, "Up", "First"},
+    {gui::VkHome, "Home", "Task"},      {gui::VkEnd, "End", "Fourth"},
+    {gui::VkBack, "Backspace", "Task"}, {gui::VkNext, "Page Down", "Fourth"},
+    {gui::VkPrior, "Page Up", "Task"},  {'F', "the letter F", "Fourth"},
 };
 
 TEST_F(TreeCase, KeyDownSeesTheSelectionBeforeTheKeyMovesIt) {

@@ -33,14 +33,17 @@ std::uint32_t RowStride(std::size_t bitsPerRow) {
 }
 
 void Check(const Art& art) {
-  if (art.empty() || art.size() > MaxSide) throw std::invalid_argument("picture height must be 1 to 256 rows");
+  if (art.empty() || art.size() > MaxSide)
+    throw std::invalid_argument("picture height must be 1 to 256 rows");
   const std::size_t width = art.front().size();
   if (width == 0 || width > MaxSide) throw std::invalid_argument("picture width must be 1 to 256 pixels");
   for (std::size_t y = 0; y < art.size(); ++y) {
-    if (art[y].size() != width) throw std::invalid_argument("row " + std::to_string(y) + " has another width");
+    if (art[y].size() != width)
+      throw std::invalid_argument("row " + std::to_string(y) + " has another width");
     for (char letter : art[y]) {
       if (letter != TransparentLetter && !PaletteIndexOf(letter)) {
-        throw std::invalid_argument(std::string("row ") + std::to_string(y) + " holds unknown colour '" + letter + "'");
+        throw std::invalid_argument(std::string("row ") + std::to_string(y) + " holds unknown colour '" +
+                                    letter + "'");
       }
     }
   }
@@ -66,7 +69,8 @@ void WriteMaskRows(Writer& out, const Art& art) {
   for (auto row = art.rbegin(); row != art.rend(); ++row) {
     std::vector<std::uint8_t> bytes(stride, 0);
     for (std::size_t x = 0; x < row->size(); ++x) {
-      if ((*row)[x] == TransparentLetter) bytes[x / 8] = static_cast<std::uint8_t>(bytes[x / 8] | (0x80 >> (x % 8)));
+      if ((*row)[x] == TransparentLetter)
+        bytes[x / 8] = static_cast<std::uint8_t>(bytes[x / 8] | (0x80 >> (x % 8)));
     }
     for (std::uint8_t b : bytes) out.U8(b);
   }

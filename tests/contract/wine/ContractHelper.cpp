@@ -52,7 +52,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   DestroyWindow(doomed);
   created.push_back({"destroyed", doomed, self});
 
-  created.push_back(
-      winetest::StartHungThread("hung", [] { return Open(PlainClass, "Contract hung", WS_OVERLAPPEDWINDOW, nullptr); }));
+  created.push_back(winetest::StartHungThread(
+      "hung", [] { return Open(PlainClass, "Contract hung", WS_OVERLAPPEDWINDOW, nullptr); }));
   return winetest::ReportAndRun(__argv[1], created);
 }

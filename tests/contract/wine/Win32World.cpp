@@ -22,9 +22,7 @@ namespace {
 constexpr char Report[] = "contract-helper.txt";
 constexpr const char* CaseFiles[] = {"Contract.txt", "Contract.new"};
 
-HWND WindowOf(const gui::TControl& control) {
-  return sys::ToNative<HWND>(control.Peer()->Handle());
-}
+HWND WindowOf(const gui::TControl& control) { return sys::ToNative<HWND>(control.Peer()->Handle()); }
 HTREEITEM ItemOf(const gui::TTreeNode& node) { return reinterpret_cast<HTREEITEM>(node.Item()); }
 
 // A call that may wait for the hung thread, on a thread of its own so that this one can stop
@@ -166,9 +164,7 @@ class Win32World final : public World {
     PostMessageA(window, WM_KEYUP, key, scan | 1 | (3u << 30));
     Settle();
   }
-  sys::Hicon SampleIcon() override {
-    return sys::FromNative(LoadIconA(nullptr, IDI_APPLICATION));
-  }
+  sys::Hicon SampleIcon() override { return sys::FromNative(LoadIconA(nullptr, IDI_APPLICATION)); }
 
  private:
   static void RemoveCaseFiles() {

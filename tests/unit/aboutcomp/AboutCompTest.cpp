@@ -36,9 +36,25 @@ TEST_F(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
   TAboutComp comp(nullptr);
   core::TComponent plain(nullptr);
   Texts expected = DeclaredNames(plain);
-  for (const char* name : {"TaraOras", "Adresa", "Telefon", "EMail", "Web", "Product", "Version", "Copyright",
-                           "Comments", "StreamCript", "StringCript", "FileCript", "Cheia", "OnlyOne",
-                           "TryIconActive", "TryIcon", "TryIconToolTip", "TryIconOnClick", "TryIconOnRightClick",
+  for (const char* name : {"TaraOras",
+                           "Adresa",
+                           "Telefon",
+                           "EMail",
+                           "Web",
+                           "Product",
+                           "Version",
+                           "Copyright",
+                           "Comments",
+                           "StreamCript",
+                           "StringCript",
+                           "FileCript",
+                           "Cheia",
+                           "OnlyOne",
+                           "TryIconActive",
+                           "TryIcon",
+                           "TryIconToolTip",
+                           "TryIconOnClick",
+                           "TryIconOnRightClick",
                            "HideFromTaskBar"})
     expected.push_back(name);
   EXPECT_EQ(DeclaredNames(comp), expected);
@@ -78,10 +94,10 @@ class HostForm : public core::TComponent {
  public:
   HostForm() : core::TComponent(nullptr) {
     core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-    methods_.Publish<void(core::TComponent*)>("IconClick", [this](core::TComponent* sender) { clicked = sender; });
+    methods_.Publish<void(core::TComponent*)>("IconClick",
+                                              [this](core::TComponent* sender) { clicked = sender; });
     methods_.Publish<void(core::TComponent*, gui::TMouseButton, gui::TShiftState, int, int)>(
-        "IconRightClick",
-        [this](core::TComponent* sender, gui::TMouseButton, gui::TShiftState, int x, int) {
+        "IconRightClick", [this](core::TComponent* sender, gui::TMouseButton, gui::TShiftState, int x, int) {
           rightClicked = sender;
           rightClickX = x;
         });
@@ -103,14 +119,14 @@ core::StoredComponent FormWithAboutComp(std::vector<core::StoredProperty> settin
 TEST_F(AboutCompStoredForm, IsCreatedByClassNameWithItsSettingsAndEventsBound) {
   HostForm host;
   core::ReadComponent(host, FormWithAboutComp({
-                               {"TryIconOnRightClick", core::MethodName{"IconRightClick"}},
-                               {"Version", std::string("1.0a")},
-                               {"Cheia", core::Identifier{"patru"}},
-                               {"Product", std::string("Tarmelon")},
-                               {"TryIconOnClick", core::MethodName{"IconClick"}},
-                               {"TryIconToolTip", std::string("Tarmelon")},
-                               {"HideFromTaskBar", false},
-                           }));
+                                {"TryIconOnRightClick", core::MethodName{"IconRightClick"}},
+                                {"Version", std::string("1.0a")},
+                                {"Cheia", core::Identifier{"patru"}},
+                                {"Product", std::string("Tarmelon")},
+                                {"TryIconOnClick", core::MethodName{"IconClick"}},
+                                {"TryIconToolTip", std::string("Tarmelon")},
+                                {"HideFromTaskBar", false},
+                            }));
   auto& comp = core::FindOwned<TAboutComp>(host, "AboutComp1");
   EXPECT_EQ(comp.Product(), "Tarmelon");
   EXPECT_EQ(comp.Version(), "1.0a");

@@ -53,7 +53,8 @@ class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSys
   std::vector<std::string> LineTexts() {
     std::vector<std::string> texts;
     WhileOpen([&](gui::TForm&, gui::TPanel& panel) {
-      for (int i = Title + 1; i < panel.ControlCount(); ++i) texts.push_back(memory.Native(*panel.Controls(i)).caption);
+      for (int i = Title + 1; i < panel.ControlCount(); ++i)
+        texts.push_back(memory.Native(*panel.Controls(i)).caption);
     });
     return texts;
   }
@@ -121,8 +122,9 @@ struct ShapeRow {
 // The logo's dots by row (tops 8, 15, 22, 29) and column (lefts 8, 15, 22, 29).
 constexpr const char* DotGrid[] = {"BLLL", "BBLL", "BLBL", "LBBB"};
 // (left, top) of each dot in the order it is laid.
-constexpr int Spiral[16][2] = {{29, 29}, {29, 22}, {29, 15}, {29, 8}, {22, 8}, {15, 8}, {8, 8},   {8, 15},
-                               {8, 22},  {8, 29},  {15, 29}, {22, 29}, {22, 22}, {15, 22}, {15, 15}, {22, 15}};
+constexpr int Spiral[16][2] = {{29, 29}, {29, 22}, {29, 15}, {29, 8}, {22, 8},  {15, 8},
+                               {8, 8},   {8, 15},  {8, 22},  {8, 29}, {15, 29}, {22, 29},
+                               {22, 22}, {15, 22}, {15, 15}, {22, 15}};
 
 std::vector<ShapeRow> ExpectedShapes() {
   std::vector<ShapeRow> rows = {
@@ -133,8 +135,11 @@ std::vector<ShapeRow> ExpectedShapes() {
   };
   for (const auto& [left, top] : Spiral) {
     const char kind = DotGrid[(top - 8) / 7][(left - 8) / 7];
-    rows.push_back({gui::stCircle, {left, top, 5, 5}, kind == 'B' ? gui::clBlue : gui::Rgb(0, 128, 255),
-                    gui::clNavy, gui::psSolid});
+    rows.push_back({gui::stCircle,
+                    {left, top, 5, 5},
+                    kind == 'B' ? gui::clBlue : gui::Rgb(0, 128, 255),
+                    gui::clNavy,
+                    gui::psSolid});
   }
   return rows;
 }
@@ -192,7 +197,8 @@ TEST_F(AboutDialogTest, TitleAndLinesShowTheTextsOfTheMomentInTheirFonts) {
   const std::string longComment(80, 'w');
   SetTexts({"Land, City", "2 Street", "+00 1", "a@b.invalid", "www.b.invalid", "Tarmelon", "1.0a",
             "Copyright (c) Maker", longComment});
-  const gui::TFontData title = Font("Roman", -32, gui::clNavy, {gui::fsBold, gui::fsItalic}, gui::DefaultCharset);
+  const gui::TFontData title =
+      Font("Roman", -32, gui::clNavy, {gui::fsBold, gui::fsItalic}, gui::DefaultCharset);
   const gui::TFontData line = Font("Arial", -13, gui::clWindowText, {}, gui::DefaultCharset);
   WhileOpen([&](gui::TForm&, gui::TPanel& panel) {
     ExpectLabels(memory, panel,
@@ -229,12 +235,13 @@ TEST_F(AboutDialogTest, ThePanelNamesTheTitleAndTheLinesForScreenReaders) {
 TEST_F(AboutDialogTest, EmptyTextsLeaveTheirPrefixesAlone) {
   SetTexts(std::vector<std::string>(9));
   EXPECT_EQ(LineTexts(), (std::vector<std::string>{"", "", "Tel/Fax : ", "EMail : ", "Web  : ", "Product : ",
-                                                    "Version : ", "Copyright : ", "Comments : "}));
+                                                   "Version : ", "Copyright : ", "Comments : "}));
 }
 
 TEST_F(AboutDialogTest, TitleDoesNotDependOnThePreviousKeyAndStaysInTheScrambler) {
-  for (TCheiaCriptare key : {TCheiaCriptare::unu, TCheiaCriptare::doi, TCheiaCriptare::trei, TCheiaCriptare::patru,
-                             TCheiaCriptare::cinci, TCheiaCriptare::sase, TCheiaCriptare::sapte}) {
+  for (TCheiaCriptare key :
+       {TCheiaCriptare::unu, TCheiaCriptare::doi, TCheiaCriptare::trei, TCheiaCriptare::patru,
+        TCheiaCriptare::cinci, TCheiaCriptare::sase, TCheiaCriptare::sapte}) {
     SCOPED_TRACE("key " + std::to_string(static_cast<int>(key)));
     comp->SetCheia(key);
     comp->SetStringCript("left over");

@@ -17,7 +17,8 @@ using Texts = std::vector<std::string>;
 // patru substitutes every byte through the first table and adds no offset.
 std::string Patru(const std::string& text) {
   std::string result;
-  for (char c : text) result += static_cast<char>(scrambler::SubstitutionTables()[0][static_cast<std::uint8_t>(c)]);
+  for (char c : text)
+    result += static_cast<char>(scrambler::SubstitutionTables()[0][static_cast<std::uint8_t>(c)]);
   return result;
 }
 

@@ -31,8 +31,11 @@ class OnlyOneTest : public shelltest::ShellTest {
     std::vector<core::StoredProperty> settings;
     if (onlyOne) settings.push_back({"OnlyOne", true});
     core::RegisterComponentClass<TAboutComp>("TAboutComp");  // a host registers the classes its form names
-    core::ReadComponent(*host, {"THostForm", "Host", {}, {{"TAboutComp", "AboutComp1", settings, {}},
-                                                         {"TAboutComp", "AboutComp2", {}, {}}}});
+    core::ReadComponent(*host,
+                        {"THostForm",
+                         "Host",
+                         {},
+                         {{"TAboutComp", "AboutComp1", settings, {}}, {"TAboutComp", "AboutComp2", {}, {}}}});
     return host;
   }
   // The other copy: its reference to the atom and its application window with the title.
@@ -66,14 +69,17 @@ TEST_F(OnlyOneTest, TheAtomNameTakesTheFirstTwentyCharactersOfTheTitle) {
     backend.ClearTrace();
     SingleInstanceGuard::OnlyOneCheck(system, system);
     EXPECT_STREQ(SingleInstanceGuard::OnlyOneAtomName.data(), row.atom.c_str()) << row.title;
-    EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(" + Quoted(row.atom) + ")"}) << row.title;
-    EXPECT_EQ(system.CallsNamed("GlobalAddAtomA"), Texts{"GlobalAddAtomA(" + Quoted(row.atom) + ")"}) << row.title;
+    EXPECT_EQ(system.CallsNamed("GlobalFindAtomA"), Texts{"GlobalFindAtomA(" + Quoted(row.atom) + ")"})
+        << row.title;
+    EXPECT_EQ(system.CallsNamed("GlobalAddAtomA"), Texts{"GlobalAddAtomA(" + Quoted(row.atom) + ")"})
+        << row.title;
   }
 }
 
 TEST_F(OnlyOneTest, TheFirstCopyHoldsOneReferenceUntilItsTeardown) {
   auto host = ReadHost(true);
-  EXPECT_EQ(system.Calls(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
+  EXPECT_EQ(system.Calls(),
+            (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
   EXPECT_EQ(system.AtomReferences(AtomName), 1);
   EXPECT_FALSE(application.Terminated());
   EXPECT_EQ(AppTitle(), Title);
@@ -103,11 +109,11 @@ TEST_P(OnlyOneSecondCopy, BringsTheRunningCopyForwardUnderTheOwnTitleThenEnds) {
   const bool minimised = GetParam();
   const sys::ScriptedWindow& other = OtherCopyRuns(minimised);
   auto host = ReadHost(true);
-  const std::string forward =
-      minimised ? "ShowWindowAsync(" + Num(OtherCopy) + ", 9)" : "SetWindowPos(" + Num(OtherCopy) + ", 0, 0, 0, 0, 0, 16387)";
-  EXPECT_EQ(system.Calls(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
-                                   "IsIconic(" + Num(OtherCopy) + ")", forward,
-                                   "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
+  const std::string forward = minimised ? "ShowWindowAsync(" + Num(OtherCopy) + ", 9)"
+                                        : "SetWindowPos(" + Num(OtherCopy) + ", 0, 0, 0, 0, 0, 16387)";
+  EXPECT_EQ(system.Calls(),
+            (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
+                   "IsIconic(" + Num(OtherCopy) + ")", forward, "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
   EXPECT_FALSE(other.minimised);
   EXPECT_EQ(system.ZOrder().front(), minimised ? ApplicationWindow() : OtherCopy);
   EXPECT_TRUE(application.Terminated());
@@ -142,8 +148,9 @@ TEST_F(OnlyOneTest, AnAtomLeftBehindWithoutAWindowLetsThisCopyRun) {
   system.GlobalAddAtomA(AtomName);
   backend.ClearTrace();
   auto host = ReadHost(true);
-  EXPECT_EQ(system.Calls(), (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
-                                   "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
+  EXPECT_EQ(system.Calls(),
+            (Texts{"GlobalFindAtomA(\"OnlyOneGuard Host\")", "FindWindowA(null, \"Guard Host\")",
+                   "GlobalAddAtomA(\"OnlyOneGuard Host\")"}));
   EXPECT_FALSE(application.Terminated());
   EXPECT_EQ(AppTitle(), Title);
   EXPECT_EQ(ApplicationWindowSeen().title, Title);

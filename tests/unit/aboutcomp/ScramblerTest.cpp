@@ -15,7 +15,9 @@ namespace {
 using scrambler::Direction;
 using scrambler::SubstitutionTable;
 
-const SubstitutionTable& Table(int index) { return scrambler::SubstitutionTables()[static_cast<size_t>(index)]; }
+const SubstitutionTable& Table(int index) {
+  return scrambler::SubstitutionTables()[static_cast<size_t>(index)];
+}
 
 constexpr TCheiaCriptare AllKeys[] = {TCheiaCriptare::unu,   TCheiaCriptare::doi,   TCheiaCriptare::trei,
                                       TCheiaCriptare::patru, TCheiaCriptare::cinci, TCheiaCriptare::sase,
@@ -100,7 +102,8 @@ TEST(ScramblerSteps, DecriptUndoesCriptForEveryKeyAndByteValue) {
 TEST(ScramblerSteps, KeysWithoutRunningOffsetScrambleAndUnscrambleAlike) {
   const std::string text = EveryByteValueTwice();
   for (TCheiaCriptare key : {TCheiaCriptare::patru, TCheiaCriptare::cinci, TCheiaCriptare::sase})
-    EXPECT_EQ(Transform(key, Direction::Cript, text), Transform(key, Direction::Decript, text)) << "key " << int(key);
+    EXPECT_EQ(Transform(key, Direction::Cript, text), Transform(key, Direction::Decript, text))
+        << "key " << int(key);
 }
 
 // Every pass starts its offsets anew, so only the running keys tell two pieces from a whole.
@@ -109,8 +112,10 @@ TEST(ScramblerSteps, TwoPiecesDifferFromTheWholeOnlyForRunningKeys) {
   const std::string first = whole.substr(0, 12);
   const std::string second = whole.substr(12);
   for (TCheiaCriptare key : AllKeys) {
-    const bool running = key == TCheiaCriptare::unu || key == TCheiaCriptare::doi || key == TCheiaCriptare::trei;
-    const std::string pieces = Transform(key, Direction::Cript, first) + Transform(key, Direction::Cript, second);
+    const bool running =
+        key == TCheiaCriptare::unu || key == TCheiaCriptare::doi || key == TCheiaCriptare::trei;
+    const std::string pieces =
+        Transform(key, Direction::Cript, first) + Transform(key, Direction::Cript, second);
     EXPECT_EQ(pieces != Transform(key, Direction::Cript, whole), running) << "key " << int(key);
   }
 }

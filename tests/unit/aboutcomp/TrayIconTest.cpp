@@ -34,8 +34,8 @@ class TrayIconTest : public shelltest::ShellTest {
     comp->SetTryIconOnClick([this](core::TComponent* sender) { Seen("click", sender); });
     comp->SetTryIconOnRightClick(
         [this](core::TComponent* sender, gui::TMouseButton button, gui::TShiftState shift, int x, int y) {
-          Seen("right " + std::to_string(button) + " " + std::to_string(shift.Bits()) + " " + std::to_string(x) +
-                   " " + std::to_string(y),
+          Seen("right " + std::to_string(button) + " " + std::to_string(shift.Bits()) + " " +
+                   std::to_string(x) + " " + std::to_string(y),
                sender);
         });
   }
@@ -58,8 +58,9 @@ class TrayIconTest : public shelltest::ShellTest {
 TEST_F(TrayIconTest, SwitchingOnMakesTheWindowThenHidesFromTheTaskbarThenAdds) {
   comp->SetTryIconActive(true);
   const std::string window = IconWindow();
-  EXPECT_EQ(backend.Trace(), (Texts{"AllocateHWnd() = " + window, "SetWindowLongA(" + AppWindow() + ", -20, 128)",
-                                    "Shell_NotifyIconA(0)", "PostMessageA(" + window + ", 1026, 0, 0)"}));
+  EXPECT_EQ(backend.Trace(),
+            (Texts{"AllocateHWnd() = " + window, "SetWindowLongA(" + AppWindow() + ", -20, 128)",
+                   "Shell_NotifyIconA(0)", "PostMessageA(" + window + ", 1026, 0, 0)"}));
   EXPECT_TRUE(backend.UtilityWindowExists(comp->TryIconWindow()));
   EXPECT_TRUE(comp->HideFromTaskBar());
   EXPECT_EQ(ApplicationWindowSeen().exStyle, 0x80u);
@@ -302,12 +303,16 @@ class TrayHostForm : public core::TComponent {
 TEST_F(TrayIconTest, StoredSettingsAddTheIconWhileTheFormIsReadAndEndWithTheControlParentStyle) {
   comp.reset();
   TrayHostForm host;
-  core::ReadComponent(host, {"TTrayHostForm", "Host", {}, {{"TAboutComp", "AboutComp1",
-                                                             {{"TryIconActive", true},
-                                                              {"TryIconToolTip", std::string("Tray host")},
-                                                              {"TryIconOnClick", core::MethodName{"IconClick"}},
-                                                              {"HideFromTaskBar", false}},
-                                                             {}}}});
+  core::ReadComponent(host, {"TTrayHostForm",
+                             "Host",
+                             {},
+                             {{"TAboutComp",
+                               "AboutComp1",
+                               {{"TryIconActive", true},
+                                {"TryIconToolTip", std::string("Tray host")},
+                                {"TryIconOnClick", core::MethodName{"IconClick"}},
+                                {"HideFromTaskBar", false}},
+                               {}}}});
   auto& loaded = core::FindOwned<TAboutComp>(host, "AboutComp1");
   const std::string window = Num(loaded.TryIconWindow());
   const std::string set = "SetWindowLongA(" + AppWindow() + ", -20, ";

@@ -65,22 +65,23 @@ TEST_P(ShowStates, OnAWindowNodeTheItemSetsItsShowStatesAndElsewhereNothing) {
   EXPECT_EQ(NodeAt(tree, 3)->ImageIndex(), c.right ? 3 : 4) << "the node keeps its picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ShowStates,
-                         ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
-                                           ShowCase{false, "Minimize", {"ShowWindowAsync(1280, 6)"}},
-                                           ShowCase{
-                                               false, "Hide", {"ShowWindowAsync(1280, 6)", "ShowWindowAsync(1280, 0)"}},
-                                           ShowCase{true, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
-                                           ShowCase{true, "Minimize", {"ShowWindowAsync(1280, 6)"}},
-                                           ShowCase{true, "Hide", {"ShowWindowAsync(1280, 0)"}},
-                                           ShowCase{true, "Show", {"ShowWindowAsync(1280, 8)"}},
-                                           ShowCase{true, "Showmin", {"ShowWindowAsync(1280, 7)"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Items, ShowStates,
+    ::testing::Values(ShowCase{false, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
+                      ShowCase{false, "Minimize", {"ShowWindowAsync(1280, 6)"}},
+                      ShowCase{false, "Hide", {"ShowWindowAsync(1280, 6)", "ShowWindowAsync(1280, 0)"}},
+                      ShowCase{true, "ShowNormal", {"ShowWindowAsync(1280, 1)"}},
+                      ShowCase{true, "Minimize", {"ShowWindowAsync(1280, 6)"}},
+                      ShowCase{true, "Hide", {"ShowWindowAsync(1280, 0)"}},
+                      ShowCase{true, "Show", {"ShowWindowAsync(1280, 8)"}},
+                      ShowCase{true, "Showmin", {"ShowWindowAsync(1280, 7)"}}));
 
 // A program that stopped reading its messages leaves every item returning at once (a call that
 // waited for it would end this test as a hang); the change waits for the program.
 TEST_F(Commands, WindowItemsOnAHungProgramReturnAtOnce) {
   target->hung = true;
-  for (const char* caption : {"ShowNormal", "Minimize", "Hide", "Show", "Showmin"}) Choose(*form->ListaTask1, 3, caption);
+  for (const char* caption : {"ShowNormal", "Minimize", "Hide", "Show", "Showmin"})
+    Choose(*form->ListaTask1, 3, caption);
   Choose(*form->ListaTask, 3, "Hide");
   EXPECT_EQ(SystemCalls().size(), 7u);
   EXPECT_TRUE(system.Window(WindowHandle).visible);

@@ -97,7 +97,7 @@ TEST_F(MainWindow, TheShellComponentLeavesTrayTaskbarAndGuardAlone) {
 // the bottom row to the bottom edge and the width lock scale, the fonts keep their points.
 struct DpiRow {
   int dpi;
-  int bottomGap;  // from the buttons' bottom edge to the client area's: 3 at 96
+  int bottomGap;    // from the buttons' bottom edge to the client area's: 3 at 96
   int pictureSide;  // of the node pictures
 };
 

@@ -39,7 +39,8 @@ TEST_F(Save, ALongTitleIsSavedCutAsTheTreeShowsIt) {
   system.AddWindow(0x500, 20).title = "A title that is much longer than twenty-nine characters";
   FirstTask();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tA title that is much longer t\r\n\t\t\tDefault IME\r\n");
+  EXPECT_EQ(Saved(),
+            "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tA title that is much longer t\r\n\t\t\tDefault IME\r\n");
 }
 
 TEST_F(Save, AnEmptyNodeTextGivesALineOfTabsAndTheRightTreeIsNeverSaved) {
@@ -166,16 +167,17 @@ TEST_P(ForeignTexts, NeitherAddLinesNorLevelsToTheSavedTree) {
 INSTANTIATE_TEST_SUITE_P(
     Bytes, ForeignTexts,
     ::testing::Values(
-        ForeignText{"LineEndAndTab", "Line one\r\n\tInjected process", "C", "Line one   Injected process", "C"},
+        ForeignText{"LineEndAndTab", "Line one\r\n\tInjected process", "C", "Line one   Injected process",
+                    "C"},
         ForeignText{"LeadingTab", "\tDeeper", "C", " Deeper", "C"},
         ForeignText{"EscapeSequence", "\x1b[31mRed\x1b[0m", "C", " [31mRed [0m", "C"},
         ForeignText{"Bytes1To15", "<" + Bytes(1, 15) + ">", "C", "<" + std::string(15, ' ') + ">", "C"},
         ForeignText{"Bytes16To31", "<" + Bytes(16, 31) + ">", "C", "<" + std::string(16, ' ') + ">", "C"},
         ForeignText{"LineEndInAClassName", "", "Class\r\nTask", "Class  Task", "Class  Task"},
-        ForeignText{"ControlBytesPastTheCut", std::string(29, 'x') + "\r\n\tInjected", std::string(29, 'y') + "\n",
-                    std::string(29, 'x'), std::string(29, 'y')},
-        ForeignText{"ControlBytesAtTheCut", std::string(27, 'x') + "\r\n\tInjected", std::string(28, 'y') + "\t",
-                    std::string(27, 'x') + "  ", std::string(28, 'y') + " "}),
+        ForeignText{"ControlBytesPastTheCut", std::string(29, 'x') + "\r\n\tInjected",
+                    std::string(29, 'y') + "\n", std::string(29, 'x'), std::string(29, 'y')},
+        ForeignText{"ControlBytesAtTheCut", std::string(27, 'x') + "\r\n\tInjected",
+                    std::string(28, 'y') + "\t", std::string(27, 'x') + "  ", std::string(28, 'y') + " "}),
     [](const auto& test) { return std::string(test.param.what); });
 
 // A user's files beside Taskuri.txt, under the one name the new text had once or under the
@@ -238,8 +240,9 @@ TEST_P(SaveFaults, LeaveThePreviousFileAndTryEachCallOnce) {
   EXPECT_EQ(Messages()[0].rfind(fault.message, 0), 0u) << Messages()[0];
   EXPECT_EQ(system.CallsNamed("CloseHandle").size(), 1u);
   EXPECT_EQ(system.CallsNamed("DeleteFileA"), std::vector<std::string>{"DeleteFileA(\"Taskuri.txt.1.new\")"});
-  const bool closeFailed = std::any_of(fault.failing.begin(), fault.failing.end(),
-                                       [](const auto& failing) { return failing.first == std::string("CloseHandle"); });
+  const bool closeFailed = std::any_of(fault.failing.begin(), fault.failing.end(), [](const auto& failing) {
+    return failing.first == std::string("CloseHandle");
+  });
   EXPECT_EQ(system.OpenHandleCount(), closeFailed ? 1 : 0) << "only a handle whose close failed stays open";
   if (!fault.leftBehind) {
     EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt"));
@@ -248,19 +251,25 @@ TEST_P(SaveFaults, LeaveThePreviousFileAndTryEachCallOnce) {
   EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt", "taskuri.txt.1.new"));
   const std::string whole = "Task\r\n\tSystem\r\n\t\t20\r\n";
   const std::string left = Content("Taskuri.txt.1.new");
-  EXPECT_EQ(whole.compare(0, left.size(), left), 0) << "the file left behind holds more than new text: " << left;
+  EXPECT_EQ(whole.compare(0, left.size(), left), 0)
+      << "the file left behind holds more than new text: " << left;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SaveFaults,
-    ::testing::Values(SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: ", true},
-                      SaveFault{"write", {{"WriteFile", 1}}, "Cannot write file Taskuri.txt: ", false},
-                      SaveFault{"write_then_close", {{"WriteFile", 1}, {"CloseHandle", 1}},
-                                "Cannot write file Taskuri.txt: ", true},
-                      SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file ", true},
-                      SaveFault{"rename", {{"MoveFileExA", 1}}, "Cannot create file Taskuri.txt.", false},
-                      SaveFault{"rename_then_delete", {{"MoveFileExA", 1}, {"DeleteFileA", 1}},
-                                "Cannot create file Taskuri.txt.", true}),
+    ::testing::Values(
+        SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: ", true},
+        SaveFault{"write", {{"WriteFile", 1}}, "Cannot write file Taskuri.txt: ", false},
+        SaveFault{"write_then_close",
+                  {{"WriteFile", 1}, {"CloseHandle", 1}},
+                  "Cannot write file Taskuri.txt: ",
+                  true},
+        SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file ", true},
+        SaveFault{"rename", {{"MoveFileExA", 1}}, "Cannot create file Taskuri.txt.", false},
+        SaveFault{"rename_then_delete",
+                  {{"MoveFileExA", 1}, {"DeleteFileA", 1}},
+                  "Cannot create file Taskuri.txt.",
+                  true}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

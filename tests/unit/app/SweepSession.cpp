@@ -130,9 +130,15 @@ class Session {
     if (nth == 0) return;
     refused_ = refused;
     switch (refused) {
-      case ControlCall::IconCopy: Backend().RefuseIconCopy(nth); break;
-      case ControlCall::TreeItem: Backend().RefuseTreeInsert(nth); break;
-      case ControlCall::Window: Backend().RefuseWindow(nth); break;
+      case ControlCall::IconCopy:
+        Backend().RefuseIconCopy(nth);
+        break;
+      case ControlCall::TreeItem:
+        Backend().RefuseTreeInsert(nth);
+        break;
+      case ControlCall::Window:
+        Backend().RefuseWindow(nth);
+        break;
     }
   }
 
@@ -194,7 +200,8 @@ class Session {
   bool Told(const std::string& text, ControlCall refusal) {
     const std::vector<gui::ShownMessage>& messages = Backend().Messages();
     const bool told = NewMessages() == 1 && messages.back().text == text &&
-                      messages.back().icon == gui::MessageIcon::Error && messages.back().caption == "Tarmelon";
+                      messages.back().icon == gui::MessageIcon::Error &&
+                      messages.back().caption == "Tarmelon";
     Expect(!told || refused_ == refusal, "\"" + text + "\" although no such call was refused");
     return told;
   }
@@ -212,11 +219,12 @@ class Session {
   // Only a handle whose CloseHandle failed may stay open.
   void CheckHandles() {
     const auto& failed = system_.FailedCalls();
-    const auto closesFailed = std::count_if(failed.begin(), failed.end(),
-                                            [](const std::string& call) { return CallName(call) == "CloseHandle"; });
-    Expect(system_.OpenHandleCount() <= closesFailed,
-           std::to_string(system_.OpenHandleCount()) + " kernel handles open, " + std::to_string(closesFailed) +
-               " failed to close");
+    const auto closesFailed = std::count_if(failed.begin(), failed.end(), [](const std::string& call) {
+      return CallName(call) == "CloseHandle";
+    });
+    Expect(system_.OpenHandleCount() <= closesFailed, std::to_string(system_.OpenHandleCount()) +
+                                                          " kernel handles open, " +
+                                                          std::to_string(closesFailed) + " failed to close");
   }
 
   // A build draws its whole tree, or the error box says why it could not.
@@ -225,7 +233,8 @@ class Session {
     const gui::TTreeNode* root = tree.Items().GetFirstNode();
     Expect(root && root->Text() == "Task", tree.Name() + " has no root \"Task\"");
     const bool told = Told(TreeRefusedBox, ControlCall::TreeItem);
-    Expect(told || Backend().NativeTree(tree) == NodeTree(tree), tree.Name() + " is drawn short without a word");
+    Expect(told || Backend().NativeTree(tree) == NodeTree(tree),
+           tree.Name() + " is drawn short without a word");
     Expect(told || NewMessages() == 0, "a message was shown");
   }
 
@@ -292,9 +301,10 @@ class Session {
     }
     const auto& failed = system_.FailedCalls();
     const bool cleanUpFailed =
-        std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore), failed.end(), [](const std::string& call) {
-          return CallName(call) == "CloseHandle" || CallName(call) == "DeleteFileA";
-        });
+        std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore), failed.end(),
+                    [](const std::string& call) {
+                      return CallName(call) == "CloseHandle" || CallName(call) == "DeleteFileA";
+                    });
     for (const std::string& name : system_.FileNames()) {
       if (known.count(name)) continue;
       Expect(cleanUpFailed, name + " was left behind");
@@ -329,8 +339,9 @@ class Session {
       if (!sys::CanFail(name)) continue;
       ++result.failableCalls;
       if (std::find(failAt.begin(), failAt.end(), result.failableCalls) == failAt.end()) continue;
-      const auto sameName = std::count_if(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(index) + 1,
-                                          [&](const std::string& call) { return CallName(call) == name; });
+      const auto sameName =
+          std::count_if(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                        [&](const std::string& call) { return CallName(call) == name; });
       result.failed.push_back({result.failableCalls, calls[index], static_cast<int>(sameName),
                                step < steps_.size() ? steps_[step].name : "after the session"});
     }
@@ -364,9 +375,12 @@ SessionResult RunSessionRefusing(ControlCall call, int nth) { return Session({},
 
 int Made(const SessionResult& result, ControlCall call) {
   switch (call) {
-    case ControlCall::IconCopy: return result.iconCopies;
-    case ControlCall::TreeItem: return result.treeItems;
-    case ControlCall::Window: return result.windows;
+    case ControlCall::IconCopy:
+      return result.iconCopies;
+    case ControlCall::TreeItem:
+      return result.treeItems;
+    case ControlCall::Window:
+      return result.windows;
   }
   return 0;
 }

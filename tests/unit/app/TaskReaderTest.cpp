@@ -72,7 +72,9 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   ASSERT_TRUE(first);
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "EnumThreadWindows(20)"},
-                                    WindowQueries("1284"), WindowQueries("1280"), WindowQueries(ImeWindow20)}));
+                                    WindowQueries("1284"),
+                                    WindowQueries("1280"),
+                                    WindowQueries(ImeWindow20)}));
   EXPECT_EQ(first->record->Entry.th32ThreadID, 20u);
   ASSERT_EQ(first->windows.size(), 3u);
   EXPECT_EQ(first->windows[1].record->Handle, 0x500u);
@@ -86,7 +88,8 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->record->Entry.th32ThreadID, 30u);
   EXPECT_EQ(system.Calls(), Joined({{"Thread32Next(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(30)"},
-                                    WindowQueries("1792"), WindowQueries(ImeWindow30)}))
+                                    WindowQueries("1792"),
+                                    WindowQueries(ImeWindow30)}))
       << "nothing is asked about the thread left out";
 
   system.ClearCalls();
@@ -113,7 +116,8 @@ TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedF
   EXPECT_EQ(thread->windows[0].record->Handle, 0x600u) << "0x604, on top, was listed first";
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
                                      "Thread32First(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(21)"},
-                                    WindowQueries("1536"), WindowQueries(ImeWindow21)}));
+                                    WindowQueries("1536"),
+                                    WindowQueries(ImeWindow21)}));
   EXPECT_THAT(reports, ElementsAre("eror0 after Thread32First(4, 28)", "eror1 after EnumThreadWindows(21)"));
 }
 

@@ -225,8 +225,8 @@ TEST_F(TaskTrees, ARefusedIconLeavesWindowAndProcessWithoutPicture) {
   // The copy fails, and the list refuses the empty icon it is then given.
   Backend().RefuseIconCopy(1);
   FirstTask();
-  EXPECT_THAT(Rows(*form->ListaTask),
-              ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]", "3 Iconed [-1/-1/4]", ImeRow));
+  EXPECT_THAT(Rows(*form->ListaTask), ElementsAre("0 Task [0/0/-1]", "1 Iconed [-1/-1/1]", "2 20 [2/2/2]",
+                                                  "3 Iconed [-1/-1/4]", ImeRow));
   EXPECT_EQ(form->ImageList1->Count(), 6);
 }
 
@@ -308,8 +308,8 @@ TEST_F(TaskTrees, AnItemTheTreeRefusesIsReportedAndTheNextBuildDrawsTheWholeTree
   Backend().ClearMessages();
   FirstTask();
   EXPECT_THAT(Messages(), ElementsAre());
-  EXPECT_THAT(Backend().NativeTree(*form->ListaTask),
-              ElementsAre("Task", "\tSystem", "\t\t20", "\t\t\tWin", "\t\t\tDefault IME", "\tSystem", "\t\t30"));
+  EXPECT_THAT(Backend().NativeTree(*form->ListaTask), ElementsAre("Task", "\tSystem", "\t\t20", "\t\t\tWin",
+                                                                  "\t\t\tDefault IME", "\tSystem", "\t\t30"));
 }
 
 TEST_F(TaskTrees, ClicksAndKeysThatCameDuringABuildAreDroppedThoseAfterItAreNot) {

@@ -110,7 +110,8 @@ class ScaledForm : public ::testing::TestWithParam<ScaledRow> {
     memory_.SetWorkAreas({{0, 0, 3840, 2160}});
     form_ = std::make_unique<TForm>(nullptr);
     form_->SetBounds(389, 125, 444, 486);
-    form_->SetOnCanResize([this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
+    form_->SetOnCanResize(
+        [this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
     tree_ = new TTreeView(form_.get());
     tree_->SetParent(form_.get());
     tree_->SetBounds(8, 8, 209, 303);
@@ -220,9 +221,14 @@ const PlacedRow Places[] = {
     {"1920 x 1080 at 144, fits", 144, {{0, 0, 1920, 1008}}, {584, 188, 666, 730}},
     {"1920 x 1080 at 192, bottom under the taskbar", 192, {{0, 0, 1920, 984}}, {778, 12, 888, 972}},
     {"1366 x 768 at 120, buttons under the taskbar", 120, {{0, 0, 1366, 718}}, {486, 110, 555, 608}},
-    {"1280 x 1024 at 192, right and bottom edges off the screen", 192, {{0, 0, 1280, 1024}}, {392, 52, 888, 972}},
-    {"the place on the second of two monitors, which is lower than the window", 144,
-     {{-1280, 0, 1280, 984}, {0, 0, 1366, 718}}, {584, 0, 666, 718}},
+    {"1280 x 1024 at 192, right and bottom edges off the screen",
+     192,
+     {{0, 0, 1280, 1024}},
+     {392, 52, 888, 972}},
+    {"the place on the second of two monitors, which is lower than the window",
+     144,
+     {{-1280, 0, 1280, 984}, {0, 0, 1366, 718}},
+     {584, 0, 666, 718}},
 };
 
 TEST(PlacedForm, KeepsItsScaledPlaceWhereItFitsTheWorkAreaAndMovesJustEnoughWhereNot) {

@@ -28,17 +28,17 @@ TEST_P(FullStopRule, AppendsAFullStopAfterCharactersThatSortAfterIt) {
   EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, FullStopRule,
-                         ::testing::Values(FullStopCase{"Cannot create file Taskuri.txt", "Cannot create file Taskuri.txt."},
-                                           FullStopCase{"Done.", "Done."},
-                                           FullStopCase{"What?", "What?."},      // '?' sorts after '.'
-                                           FullStopCase{"Stop!", "Stop!"},       // '!' sorts before '.'
-                                           FullStopCase{"a-", "a-"},             // '-' sorts before '.'
-                                           FullStopCase{"(1/2)", "(1/2)"},       // ')' sorts before '.'
-                                           FullStopCase{"path/", "path/."},      // '/' sorts after '.'
-                                           FullStopCase{"9", "9."},
-                                           FullStopCase{"caf\xE9", "caf\xE9."},  // bytes above 127 sort after '.'
-                                           FullStopCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FullStopRule,
+    ::testing::Values(FullStopCase{"Cannot create file Taskuri.txt", "Cannot create file Taskuri.txt."},
+                      FullStopCase{"Done.", "Done."}, FullStopCase{"What?", "What?."},  // '?' sorts after '.'
+                      FullStopCase{"Stop!", "Stop!"},   // '!' sorts before '.'
+                      FullStopCase{"a-", "a-"},         // '-' sorts before '.'
+                      FullStopCase{"(1/2)", "(1/2)"},   // ')' sorts before '.'
+                      FullStopCase{"path/", "path/."},  // '/' sorts after '.'
+                      FullStopCase{"9", "9."},
+                      FullStopCase{"caf\xE9", "caf\xE9."},  // bytes above 127 sort after '.'
+                      FullStopCase{"", ""}));
 
 TEST(ErrorBox, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
   MemoryApplication app;

@@ -28,10 +28,11 @@ class TRecorder : public core::TComponent {
   void SetSecond(std::int32_t) { journal.push_back(Name() + ".Second"); }
   void Loaded() override { journal.push_back(Name() + " loaded"); }
   const core::PropertyTable& Properties() const override {
-    static const core::PropertyTable table =
-        core::PropertyTable()
-            .Add(core::ValueProperty<TRecorder, std::int32_t>("First", &TRecorder::Zero, &TRecorder::SetFirst))
-            .Add(core::ValueProperty<TRecorder, std::int32_t>("Second", &TRecorder::Zero, &TRecorder::SetSecond));
+    static const core::PropertyTable table = core::PropertyTable()
+                                                 .Add(core::ValueProperty<TRecorder, std::int32_t>(
+                                                     "First", &TRecorder::Zero, &TRecorder::SetFirst))
+                                                 .Add(core::ValueProperty<TRecorder, std::int32_t>(
+                                                     "Second", &TRecorder::Zero, &TRecorder::SetSecond));
     return table;
   }
 
@@ -51,7 +52,10 @@ class StoredSettings : public ::testing::Test {
 TEST_F(StoredSettings, AppliesDeclaredOrderThenLoadsEveryComponentRootLast) {
   TRecorder root(nullptr);
   root.SetName("Root");
-  core::ReadComponent(root, {"TRecorder", "Root", {{"Second", 2}, {"First", 1}},
+  core::ReadComponent(root,
+                      {"TRecorder",
+                       "Root",
+                       {{"Second", 2}, {"First", 1}},
                        {{"TRecorder", "A", {{"Second", 2}, {"First", 1}}, {}}, {"TRecorder", "B", {}, {}}}});
   EXPECT_EQ(journal, (std::vector<std::string>{"Root.First", "Root.Second", "A.First", "A.Second", "A loaded",
                                                "B loaded", "Root loaded"}));
@@ -64,7 +68,10 @@ TEST_F(StoredSettings, UnknownPropertyStopsTheRead) {
 
 TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
   TForm form(nullptr);
-  core::ReadComponent(form, {"TForm", "Form", {{"Caption", std::string("Main")}, {"Color", core::Identifier{"clGray"}}},
+  core::ReadComponent(form,
+                      {"TForm",
+                       "Form",
+                       {{"Caption", std::string("Main")}, {"Color", core::Identifier{"clGray"}}},
                        {{"TCheckBox", "only", {{"Checked", true}, {"Caption", std::string("Only")}}, {}},
                         {"TMemo", "Descriere", {{"Lines.Strings", core::StringLines{"Descriere"}}}, {}}}});
   auto& only = core::FindOwned<TCheckBox>(form, "only");
@@ -79,8 +86,9 @@ TEST_F(StoredSettings, ControlsTakeTheirStoredSettingsAndParent) {
 
 TEST_F(StoredSettings, AMemoTakesTabsOnlyWhenItsSettingsWantThem) {
   TForm form(nullptr);
-  core::ReadComponent(form, {"TForm", "Form", {},
-                       {{"TMemo", "Plain", {}, {}}, {"TMemo", "Tabbed", {{"WantTabs", true}}, {}}}});
+  core::ReadComponent(
+      form,
+      {"TForm", "Form", {}, {{"TMemo", "Plain", {}, {}}, {"TMemo", "Tabbed", {{"WantTabs", true}}, {}}}});
   auto& plain = core::FindOwned<TMemo>(form, "Plain");
   auto& tabbed = core::FindOwned<TMemo>(form, "Tabbed");
   for (TMemo* memo : {&plain, &tabbed}) app.Backend().TypeInto(*memo, "a\tb");
@@ -107,7 +115,8 @@ TEST_F(StoredSettings, StoringLeavesDefaultsOut) {
   EXPECT_EQ(std::count(after.begin(), after.end(), "Anchors"), 1);
   const auto formSettings = names(StoredSettingsOf(form));
   EXPECT_EQ(std::count(formSettings.begin(), formSettings.end(), "BorderStyle"), 0);
-  EXPECT_EQ(std::count(formSettings.begin(), formSettings.end(), "Visible"), 0) << "a form is hidden by default";
+  EXPECT_EQ(std::count(formSettings.begin(), formSettings.end(), "Visible"), 0)
+      << "a form is hidden by default";
 }
 
 TEST_F(StoredSettings, OwnedComponentsAreDesigningWithTheirOwnerAndGoWithIt) {

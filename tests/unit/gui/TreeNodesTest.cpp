@@ -59,7 +59,8 @@ TEST_F(TreeNodes, KeepTheOrderTheyWereAddedIn) {
   items.AddChild(first, "A2");
   items.Add(nullptr, "Second root");
 
-  EXPECT_EQ(TextsInTreeOrder(), (std::vector<std::string>{"Task", "\tA", "\t\tA1", "\t\tA2", "\tB", "Second root"}));
+  EXPECT_EQ(TextsInTreeOrder(),
+            (std::vector<std::string>{"Task", "\tA", "\t\tA1", "\t\tA2", "\tB", "Second root"}));
   EXPECT_EQ(items.Count(), 6);
   EXPECT_EQ(root->Count(), 2);
   EXPECT_EQ(first->Parent(), root);

@@ -50,8 +50,11 @@ TEST(IconFile, DirectoryAndBitmapHeaderDescribeOneSixteenColourImage) {
 
 TEST(IconFile, PaletteHoldsTheSixteenColoursAsBlueGreenRed) {
   const auto b = EncodeIcon({Small});
-  struct Entry { int index; std::uint8_t blue, green, red; };
-  const Entry entries[] = {{0, 0, 0, 0}, {3, 0x00, 0x80, 0x80}, {7, 0xC0, 0xC0, 0xC0},
+  struct Entry {
+    int index;
+    std::uint8_t blue, green, red;
+  };
+  const Entry entries[] = {{0, 0, 0, 0},          {3, 0x00, 0x80, 0x80},  {7, 0xC0, 0xC0, 0xC0},
                            {9, 0x00, 0x00, 0xFF}, {12, 0xFF, 0x00, 0x00}, {15, 0xFF, 0xFF, 0xFF}};
   for (const Entry& e : entries) {
     const std::size_t at = PaletteAt + 4 * static_cast<std::size_t>(e.index);

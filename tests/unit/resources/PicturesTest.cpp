@@ -54,7 +54,8 @@ TEST(Pictures, ResourceScriptNamesEachGeneratedFileOnce) {
   const std::string script = ReadFile(ResourceDir / "Tarmelon.rc");
   const std::regex iconLine(R"re(^(\w+)\s+ICON\s+"([^"]+)")re", std::regex::multiline);
   std::set<std::string> named;
-  for (auto m = std::sregex_iterator(script.begin(), script.end(), iconLine); m != std::sregex_iterator(); ++m) {
+  for (auto m = std::sregex_iterator(script.begin(), script.end(), iconLine); m != std::sregex_iterator();
+       ++m) {
     EXPECT_TRUE(named.insert((*m)[2]).second) << (*m)[2] << " named twice";
   }
   std::set<std::string> generated;

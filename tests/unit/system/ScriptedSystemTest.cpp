@@ -24,7 +24,8 @@ class ScriptedSystemTest : public ::testing::Test {
     sys::Snapshot snapshot(system, sys::Th32csSnapThread, 0);
     sys::ThreadEntry entry{};
     entry.dwSize = sizeof entry;
-    for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) ids.push_back(entry.th32ThreadID);
+    for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry))
+      ids.push_back(entry.th32ThreadID);
     cutShort = snapshot.CutShort();
     return ids;
   }
@@ -171,7 +172,8 @@ TEST_F(ScriptedSystemTest, ACallThatWaitsForAHungWindowIsAHang) {
   system.AddWindow(16, 7).hung = true;
   system.AddWindow(17, 7);
   EXPECT_TRUE(system.ShowWindowAsync(16, sys::SwMinimize));
-  EXPECT_TRUE(system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | sys::SwpAsyncWindowPos));
+  EXPECT_TRUE(
+      system.SetWindowPos(16, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | sys::SwpAsyncWindowPos));
   EXPECT_FALSE(system.Window(16).minimised) << "its thread reads no messages";
   EXPECT_EQ(system.ZOrder().front(), 17u);
   EXPECT_DEATH(system.ShowWindow(16, sys::SwMinimize), "ShowWindow\\(16, 6\\) waits for a hung window");
@@ -229,8 +231,8 @@ TEST_F(ScriptedSystemTest, ShowCommandsChangeTheWindowModel) {
     bool visible;
     bool minimised;
   };
-  const Row rows[] = {{sys::SwMinimize, true, true},   {sys::SwHide, false, true},
-                      {sys::SwShowNa, true, true},     {sys::SwRestore, true, false},
+  const Row rows[] = {{sys::SwMinimize, true, true},        {sys::SwHide, false, true},
+                      {sys::SwShowNa, true, true},          {sys::SwRestore, true, false},
                       {sys::SwShowMinNoActive, true, true}, {sys::SwShowNormal, true, false}};
   system.AddWindow(16, 1);
   for (const Row& row : rows) {
@@ -278,7 +280,8 @@ TEST_F(ScriptedSystemTest, FilesKeepSharingReadOnlyAndReplaceRules) {
   EXPECT_EQ(system.File("taskuri.txt")->content, "Task\r\n");
 
   system.AddFile("Old.txt", "old").readOnly = true;
-  EXPECT_EQ(system.CreateFileA("Old.txt", sys::GenericWrite, 0, sys::CreateAlways, 0), sys::InvalidHandleValue);
+  EXPECT_EQ(system.CreateFileA("Old.txt", sys::GenericWrite, 0, sys::CreateAlways, 0),
+            sys::InvalidHandleValue);
   EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
   EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Old.txt", sys::MovefileReplaceExisting));
   system.AddFile("Plain.txt", "plain");
@@ -300,7 +303,8 @@ TEST_F(ScriptedSystemTest, FullDiskStoresWhatFitsThenRefuses) {
   EXPECT_EQ(system.GetLastError(), sys::ErrorDiskFull);
   system.CloseHandle(file);
 
-  const sys::KernelHandle reader = system.CreateFileA("a", sys::GenericRead, sys::FileShareRead, sys::OpenExisting, 0);
+  const sys::KernelHandle reader =
+      system.CreateFileA("a", sys::GenericRead, sys::FileShareRead, sys::OpenExisting, 0);
   char buffer[8] = {};
   std::uint32_t read = 0;
   EXPECT_TRUE(system.ReadFile(reader, buffer, sizeof buffer, &read));

@@ -98,15 +98,15 @@ TEST(TaskuriWindowKinds, RecordsApplicationWindowsAndDialogBoxesOnly) {
 TEST_F(TaskuriTest, AsksEachWindowWithTheseArguments) {
   OneNewWindow();
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
-  EXPECT_EQ(system.Calls(), (Texts{"CreateToolhelp32Snapshot(4, 0)", "Thread32First(4, 28)",
-                                   "EnumThreadWindows(7)", "SendMessageTimeoutA(16, 0, 0, 0, 2, 50)",
-                                   "IsWindowVisible(16)", "GetWindowLongA(16, -8)", "GetWindowLongA(16, -20)",
-                                   "IsIconic(16)", "GetWindowTextA(16, 30)", "GetForegroundWindow()",
-                                   "GetClassLongA(16, -14)",
-                                   // the thread's hidden IME window, skipped
-                                   "SendMessageTimeoutA(4294901756, 0, 0, 0, 2, 50)", "IsWindowVisible(4294901756)",
-                                   "GetWindowLongA(4294901756, -8)", "GetWindowLongA(4294901756, -20)",
-                                   "Thread32Next(4, 28)", "GetLastError()", "CloseHandle(4)"}));
+  EXPECT_EQ(system.Calls(),
+            (Texts{"CreateToolhelp32Snapshot(4, 0)", "Thread32First(4, 28)", "EnumThreadWindows(7)",
+                   "SendMessageTimeoutA(16, 0, 0, 0, 2, 50)", "IsWindowVisible(16)", "GetWindowLongA(16, -8)",
+                   "GetWindowLongA(16, -20)", "IsIconic(16)", "GetWindowTextA(16, 30)",
+                   "GetForegroundWindow()", "GetClassLongA(16, -14)",
+                   // the thread's hidden IME window, skipped
+                   "SendMessageTimeoutA(4294901756, 0, 0, 0, 2, 50)", "IsWindowVisible(4294901756)",
+                   "GetWindowLongA(4294901756, -8)", "GetWindowLongA(4294901756, -20)", "Thread32Next(4, 28)",
+                   "GetLastError()", "CloseHandle(4)"}));
   EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
@@ -341,7 +341,8 @@ TEST(TaskuriStoredForm, IsCreatedByClassNameWithItsStoredSettings) {
   core::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
   core::TComponent form(nullptr);
   core::StoredComponent stored{"TForm1", "Form1", {}, {}};
-  stored.children.push_back({"TTaskuri", "Taskuri1", {{"Activa", std::int32_t{-2}}, {"ProcActiv", std::int32_t{0}}}, {}});
+  stored.children.push_back(
+      {"TTaskuri", "Taskuri1", {{"Activa", std::int32_t{-2}}, {"ProcActiv", std::int32_t{0}}}, {}});
   core::ReadComponent(form, stored);
 
   TTaskuri& taskuri = core::FindOwned<TTaskuri>(form, "Taskuri1");

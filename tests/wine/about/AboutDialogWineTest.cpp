@@ -35,7 +35,8 @@ bool ClickCentre(HWND control) {
 
 std::string ColourText(COLORREF colour) {
   char text[32];
-  std::snprintf(text, sizeof(text), "RGB(%u, %u, %u)", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  std::snprintf(text, sizeof(text), "RGB(%u, %u, %u)", GetRValue(colour), GetGValue(colour),
+                GetBValue(colour));
   return text;
 }
 
@@ -46,10 +47,12 @@ class AboutDialogWineTest : public ::testing::Test {
     main_ = tarmelon_.Window();
     HWND about = tarmelon_.Button("About");
     ASSERT_NE(about, nullptr);
-    ASSERT_EQ(WaitForInputIdle(tarmelon_.Program().Process(), 15000), 0u) << "the program did not become idle";
+    ASSERT_EQ(WaitForInputIdle(tarmelon_.Program().Process(), 15000), 0u)
+        << "the program did not become idle";
     ASSERT_TRUE(ClickCentre(about)) << "the cursor did not reach the About button";
-    ASSERT_TRUE(WaitFor([&] { return (dialog_ = FindTopLevel(tarmelon_.Program().ProcessId(), "About")) != nullptr; }))
-        << "clicking About opened no dialog";
+    ASSERT_TRUE(WaitFor([&] {
+      return (dialog_ = FindTopLevel(tarmelon_.Program().ProcessId(), "About")) != nullptr;
+    })) << "clicking About opened no dialog";
   }
 
   TarmelonWindow tarmelon_;
@@ -96,7 +99,8 @@ TEST_F(AboutDialogWineTest, AboutOpensAFixedDialogCentredOnTheScreenWhileTheMain
 }
 
 TEST_F(AboutDialogWineTest, AltF4ClosesTheDialogAndGivesTheMainWindowItsInputBack) {
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog_; })) << "the dialog did not take the focus";
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dialog_; }))
+      << "the dialog did not take the focus";
   EXPECT_FALSE(IsWindowEnabled(main_));
   winetest::PressChord({VK_MENU, VK_F4});
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog_); })) << "Alt+F4 left the dialog open";

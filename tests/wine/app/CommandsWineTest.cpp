@@ -50,7 +50,8 @@ std::string ReadFile(const char* name) {
 
 // A window's title or class name as a node shows it: a blank for every control byte.
 std::string Shown(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
   return text;
 }
 
@@ -240,11 +241,13 @@ TEST_F(Commands, WindowCommandsOnAHungProgramLeaveTarmelonTakingInput) {
     Choose(right, hungNode, command);
     ClickItem(right, thread);
     EXPECT_TRUE(WaitFor([&] { return MemoText(tarmelon_.RightMemo()).rfind("Proces : ", 0) == 0; }))
-        << "after " << name << " on the hung window Tarmelon took no click: " << MemoText(tarmelon_.RightMemo());
+        << "after " << name
+        << " on the hung window Tarmelon took no click: " << MemoText(tarmelon_.RightMemo());
     ClickItem(right, hungNode);
     EXPECT_TRUE(WaitFor([&] { return MemoText(tarmelon_.RightMemo()).rfind("Handle       : ", 0) == 0; }))
         << name;
-    EXPECT_TRUE(IsWindowVisible(hung) && !IsIconic(hung)) << "the hung thread never carries " << name << " out";
+    EXPECT_TRUE(IsWindowVisible(hung) && !IsIconic(hung))
+        << "the hung thread never carries " << name << " out";
   }
   Choose(right, answering, Item::Minimize);
   EXPECT_TRUE(WaitFor([&] { return IsIconic(Application()); })) << "the answering window";
@@ -375,7 +378,8 @@ TEST_F(Commands, SaveLeavesTheUsersFilesBesideItAlone) {
     Remove("Taskuri.txt");
     ASSERT_EQ(GetFileAttributesA("Taskuri.txt"), INVALID_FILE_ATTRIBUTES);
     ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
-    EXPECT_TRUE(WaitFor([&] { return ReadBack(ReadFile("Taskuri.txt")) == tree; })) << ReadFile("Taskuri.txt");
+    EXPECT_TRUE(WaitFor([&] { return ReadBack(ReadFile("Taskuri.txt")) == tree; }))
+        << ReadFile("Taskuri.txt");
     EXPECT_EQ(tarmelon_.MessageBoxWindow(), nullptr);
     EXPECT_TRUE(Unchanged("Taskuri.txt.new", kind));
     for (const auto& [name, takenKind] : taken) EXPECT_TRUE(Unchanged(name, takenKind)) << name;

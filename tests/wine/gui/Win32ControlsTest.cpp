@@ -29,9 +29,7 @@
 namespace gui {
 namespace {
 
-HWND WindowOf(const TControl& control) {
-  return sys::ToNative<HWND>(control.Peer()->Handle());
-}
+HWND WindowOf(const TControl& control) { return sys::ToNative<HWND>(control.Peer()->Handle()); }
 
 // Runs the thread's messages until done() holds or two seconds have passed.
 bool PumpUntil(const std::function<bool()>& done) {
@@ -97,7 +95,8 @@ struct TreeRow {
 };
 
 std::ostream& operator<<(std::ostream& out, const TreeRow& row) {
-  return out << row.level << " '" << row.text << "' " << row.image << "/" << row.selected << " state " << row.state;
+  return out << row.level << " '" << row.text << "' " << row.image << "/" << row.selected << " state "
+             << row.state;
 }
 
 void ReadNativeRows(HWND tree, HTREEITEM item, int level, std::vector<TreeRow>& rows) {
@@ -199,7 +198,8 @@ class Win32Controls : public ::testing::Test {
     POINT at = LabelCentre(node);
     SetCursorPos(at.x, at.y);
     ScreenToClient(WindowOf(*tree_), &at);
-    PostMessageA(WindowOf(*tree_), down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageA(WindowOf(*tree_), down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON,
+                 MAKELPARAM(at.x, at.y));
     PostMessageA(WindowOf(*tree_), up, 0, MAKELPARAM(at.x, at.y));
   }
   std::string SelectedText() const { return tree_->Selected() ? tree_->Selected()->Text() : "none"; }
@@ -238,9 +238,9 @@ TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits
 
 // A build as the main window makes one, drawing suspended: the old tree deleted children first,
 // nodes added with their fields set right after, a node changed once later ones are there, a
-// node selected and a subtree deleted halfway, a node changed after that. The control ends with the nodes' items and
-// fields, having got one insert per node, one change per node changed after it was sent and
-// one deletion per subtree.
+// node selected and a subtree deleted halfway, a node changed after that. The control ends with the nodes'
+// items and fields, having got one insert per node, one change per node changed after it was sent and one
+// deletion per subtree.
 TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessage) {
   TImageList images(form_);
   tree_->SetImages(&images);
@@ -365,7 +365,8 @@ TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
 // What the system sends when the window has moved to a monitor of 144 pixels per inch: the
 // form takes the suggested rectangle through its width lock and rescales its controls.
 TEST_F(Win32Controls, DpiChangeTakesTheSuggestedRectangleAndRescalesTheControls) {
-  form_->SetOnCanResize([this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
+  form_->SetOnCanResize(
+      [this](core::TComponent*, int& width, int&, bool&) { width = form_->ScaleValue(444); });
   RECT suggested{150, 120, 150 + 700, 120 + 729};
   SendMessageA(WindowOf(*form_), 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&suggested));

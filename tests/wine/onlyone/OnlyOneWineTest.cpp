@@ -23,7 +23,8 @@ class GuardHostTest : public ::testing::Test {
  protected:
   // Every test starts without marks, those of the copies that earlier tests killed included.
   void SetUp() override {
-    for (int reference = 0; reference < 1000 && AtomExists(); ++reference) GlobalDeleteAtom(GlobalFindAtomA(AtomName));
+    for (int reference = 0; reference < 1000 && AtomExists(); ++reference)
+      GlobalDeleteAtom(GlobalFindAtomA(AtomName));
     ASSERT_FALSE(AtomExists());
   }
 

@@ -61,13 +61,16 @@ TEST_F(PlantedDllWineTest, TheProgramsWindowComesUpWithoutLoadingThem) {
   ASSERT_TRUE(tarmelon.Started());
   HWND window = nullptr;
   const bool opened = WaitFor([&] {
-    window = FindTopLevel(tarmelon.ProcessId(), MainCaption);
-    return window || tarmelon.HasEnded();
-  }) && window;
+                        window = FindTopLevel(tarmelon.ProcessId(), MainCaption);
+                        return window || tarmelon.HasEnded();
+                      }) &&
+                      window;
   // The check box asks for the classic look through UxTheme's SetWindowTheme.
-  const bool complete = opened && WaitFor([&] { return FindWindowExA(window, nullptr, "Button", "Only") != nullptr; }) &&
-                        WaitForInputIdle(tarmelon.Process(), 15000) == 0;
-  for (const char* name : PlantedNames) EXPECT_FALSE(Exists(Marker(name))) << "the planted " << name << " ran";
+  const bool complete =
+      opened && WaitFor([&] { return FindWindowExA(window, nullptr, "Button", "Only") != nullptr; }) &&
+      WaitForInputIdle(tarmelon.Process(), 15000) == 0;
+  for (const char* name : PlantedNames)
+    EXPECT_FALSE(Exists(Marker(name))) << "the planted " << name << " ran";
   EXPECT_TRUE(complete) << "the main window did not come up with its controls";
 }
 

@@ -68,10 +68,16 @@ TEST_F(VersionRecord, LanguageIsUsEnglishWithCodePage1252) {
 }
 
 TEST_F(VersionRecord, TextsNameTheProductAndTheMaker) {
-  struct Expected { const char* name; const char* value; };
-  const Expected exact[] = {{"Comments", "Free"},          {"CompanyName", "Brantic srl"},
-                            {"FileVersion", "1.0.0.0"},    {"ProductVersion", "1.0.0.1"},
-                            {"ProductName", "Tarmelon"},   {"FileDescription", "Tarmelon"},
+  struct Expected {
+    const char* name;
+    const char* value;
+  };
+  const Expected exact[] = {{"Comments", "Free"},
+                            {"CompanyName", "Brantic srl"},
+                            {"FileVersion", "1.0.0.0"},
+                            {"ProductVersion", "1.0.0.1"},
+                            {"ProductName", "Tarmelon"},
+                            {"FileDescription", "Tarmelon"},
                             {"OriginalFilename", "Tarmelon.exe"}};
   for (const Expected& e : exact) EXPECT_EQ(Text(e.name), e.value) << e.name;
   for (const char* name : {"LegalCopyright", "LegalTrademarks"}) {
@@ -119,7 +125,8 @@ class Icons : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(Icons, LoadAtTheirSizeWithTheirMask) {
   const IconCase& c = GetParam();
-  HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), c.name, IMAGE_ICON, c.side, c.side, 0));
+  HICON icon =
+      static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), c.name, IMAGE_ICON, c.side, c.side, 0));
   ASSERT_NE(icon, nullptr) << c.name;
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(icon, &info));

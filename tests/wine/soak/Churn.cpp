@@ -20,8 +20,9 @@ constexpr int FirstTop = 700;
 HWND MakePopup(const char* title, int slot) {
   // Popups without a caption: a titled window is slow to destroy under Wine without a
   // window manager. They never take the focus from the window the soak clicks.
-  HWND window = CreateWindowExA(WS_EX_NOACTIVATE, ClassName, title, WS_POPUP, FirstLeft + 20 * slot,
-                                FirstTop + 12 * slot, 120, 40, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND window =
+      CreateWindowExA(WS_EX_NOACTIVATE, ClassName, title, WS_POPUP, FirstLeft + 20 * slot,
+                      FirstTop + 12 * slot, 120, 40, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   if (window) ShowWindow(window, SW_SHOWNOACTIVATE);
   return window;
 }
@@ -60,7 +61,8 @@ int main() {
   if (!RegisterClassA(&windowClass)) return 1;
   HANDLE threads[ChurnThreads + 1];
   for (int i = 0; i < ChurnThreads; ++i)
-    threads[i] = CreateThread(nullptr, 0, Churn, reinterpret_cast<LPVOID>(static_cast<INT_PTR>(i)), 0, nullptr);
+    threads[i] =
+        CreateThread(nullptr, 0, Churn, reinterpret_cast<LPVOID>(static_cast<INT_PTR>(i)), 0, nullptr);
   threads[ChurnThreads] = CreateThread(nullptr, 0, NeverPumps, nullptr, 0, nullptr);
   WaitForMultipleObjects(ChurnThreads + 1, threads, TRUE, INFINITE);
   return 0;

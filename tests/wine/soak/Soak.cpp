@@ -93,7 +93,8 @@ bool OnlyTicked(TarmelonWindow& tarmelon) {
 // "First Task" sent at once after it, before the program had handled it, was lost now and then.
 bool FlipOnly(TarmelonWindow& tarmelon) {
   const bool ticked = OnlyTicked(tarmelon);
-  return tarmelon.Click(tarmelon.Button("Only")) && winetest::WaitFor([&] { return OnlyTicked(tarmelon) != ticked; });
+  return tarmelon.Click(tarmelon.Button("Only")) &&
+         winetest::WaitFor([&] { return OnlyTicked(tarmelon) != ticked; });
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
   const int builds = argc > 1 ? std::atoi(argv[1]) : 500;
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   winetest::RunningProgram churn(TARMELON_CHURN_EXE);
-  if (!churn.Started() || !winetest::WaitFor([] { return FindWindowA("TarmelonChurn", "never pumps") != nullptr; })) {
+  if (!churn.Started() ||
+      !winetest::WaitFor([] { return FindWindowA("TarmelonChurn", "never pumps") != nullptr; })) {
     std::printf("soak: the churn program did not start\n");
     return 1;
   }
@@ -123,7 +125,8 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     const bool built = tarmelon.Build(build % 2 ? "First Task" : "Last Task");
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (tarmelon.Program().HasEnded()) {
       std::printf("build %d: Tarmelon ended\n", build);
       ++crashes;
@@ -138,11 +141,12 @@ int main(int argc, char** argv) {
     if (build % SampleEvery == 0 || build == builds) {
       samples.push_back(Take(process, build));
       const Sample& s = samples.back();
-      std::printf("build %d: private bytes %lu, working set %lu, handles %s, GDI objects %s, USER objects %s, "
-                  "left tree %d nodes\n",
-                  s.build, static_cast<unsigned long>(s.privateBytes), static_cast<unsigned long>(s.workingSet),
-                  s.handles.c_str(), s.gdiObjects.c_str(), s.userObjects.c_str(),
-                  winetest::RemoteTree(tarmelon.LeftTree()).Count());
+      std::printf(
+          "build %d: private bytes %lu, working set %lu, handles %s, GDI objects %s, USER objects %s, "
+          "left tree %d nodes\n",
+          s.build, static_cast<unsigned long>(s.privateBytes), static_cast<unsigned long>(s.workingSet),
+          s.handles.c_str(), s.gdiObjects.c_str(), s.userObjects.c_str(),
+          winetest::RemoteTree(tarmelon.LeftTree()).Count());
     }
   }
 
@@ -153,8 +157,10 @@ int main(int argc, char** argv) {
   if (samples.size() >= 2 && samples.front().build == SampleEvery) {
     const Sample& first = samples.front();
     const Sample& last = samples.back();
-    growth = (static_cast<double>(last.privateBytes) - static_cast<double>(first.privateBytes)) / (last.build - first.build);
-    for (std::size_t i = 1; i < samples.size(); ++i) steps += samples[i].privateBytes > samples[i - 1].privateBytes;
+    growth = (static_cast<double>(last.privateBytes) - static_cast<double>(first.privateBytes)) /
+             (last.build - first.build);
+    for (std::size_t i = 1; i < samples.size(); ++i)
+      steps += samples[i].privateBytes > samples[i - 1].privateBytes;
     char text[128];
     std::snprintf(text, sizeof text, "%+.1f B/build after build %d (%lu -> %lu, grew in %u of %u intervals)",
                   growth, first.build, static_cast<unsigned long>(first.privateBytes),
@@ -167,8 +173,10 @@ int main(int argc, char** argv) {
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
   const double slowest = sorted.empty() ? 0 : sorted.back();
-  std::printf("soak: %d builds, %d crashes, %d error boxes, %d stuck, private bytes %s, slowest build %.0f ms = %.1f x median %.0f ms\n",
-              done, crashes, errorBoxes, stuck, growthText.c_str(), slowest, median > 0 ? slowest / median : 0.0,
-              median);
+  std::printf(
+      "soak: %d builds, %d crashes, %d error boxes, %d stuck, private bytes %s, slowest build %.0f ms = %.1f "
+      "x median %.0f ms\n",
+      done, crashes, errorBoxes, stuck, growthText.c_str(), slowest, median > 0 ? slowest / median : 0.0,
+      median);
   return crashes || errorBoxes || stuck || leaks ? 1 : 0;
 }

@@ -52,7 +52,8 @@ inline HWND FindCaptioned(DWORD process, const std::string& caption) {
 }
 
 inline HWND FindVisibleCaptioned(DWORD process, const std::string& caption) {
-  return FindWindowOf(process, [&](HWND window) { return IsWindowVisible(window) && CaptionOf(window) == caption; });
+  return FindWindowOf(process,
+                      [&](HWND window) { return IsWindowVisible(window) && CaptionOf(window) == caption; });
 }
 
 // A visible window of the test's own: something to cover a program's windows with, or to
@@ -61,8 +62,8 @@ class OwnWindow {
  public:
   explicit OwnWindow(RECT bounds)
       : window_(CreateWindowExA(0, "STATIC", "Test window", WS_POPUP | WS_CAPTION | WS_VISIBLE, bounds.left,
-                                bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
-                                nullptr, nullptr)) {}
+                                bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr,
+                                nullptr, nullptr, nullptr)) {}
   ~OwnWindow() { DestroyWindow(window_); }
   OwnWindow(const OwnWindow&) = delete;
   OwnWindow& operator=(const OwnWindow&) = delete;

@@ -47,7 +47,8 @@ inline bool WriteWindowReport(const std::string& path, const std::vector<Reporte
   FILE* file = std::fopen(partial.c_str(), "w");
   if (!file) return false;
   for (const ReportedWindow& entry : windows)
-    std::fprintf(file, "%s %lu %lu\n", entry.name, static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(entry.window)),
+    std::fprintf(file, "%s %lu %lu\n", entry.name,
+                 static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(entry.window)),
                  static_cast<unsigned long>(entry.thread));
   std::fprintf(file, "process %lu\n", static_cast<unsigned long>(GetCurrentProcessId()));
   const bool written = std::fclose(file) == 0;

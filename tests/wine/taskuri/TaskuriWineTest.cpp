@@ -102,9 +102,8 @@ class IconWindowThread {
     windowClass.hIcon = owner.icon_;
     windowClass.lpszClassName = "TaskuriWineTestIconClass";
     RegisterClassA(&windowClass);
-    owner.window_ = CreateWindowExA(0, windowClass.lpszClassName, "Test icon window",
-                                    WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                    windowClass.hInstance, nullptr);
+    owner.window_ = CreateWindowExA(0, windowClass.lpszClassName, "Test icon window", WS_OVERLAPPEDWINDOW, 0,
+                                    0, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(owner.window_, SW_SHOWNOACTIVATE);  // the fixture's dialog stays the active window
     SetEvent(owner.ready_);
     MSG message;
@@ -149,7 +148,8 @@ TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
 
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(taskuri.CitesteTaskuri(1));
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   RecordProperty("snapshot_ms", static_cast<int>(elapsed.count()));
   std::printf("mode-1 snapshot with the hung window: %lld ms\n", static_cast<long long>(elapsed.count()));
 

@@ -35,7 +35,8 @@ class RemoteMemory {
  public:
   RemoteMemory(DWORD processId, SIZE_T size) {
     process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-    if (process_) address_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
+    if (process_)
+      address_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE));
   }
   ~RemoteMemory() {
     if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
@@ -48,7 +49,9 @@ class RemoteMemory {
   void Write(const char* at, const void* data, SIZE_T size) const {
     WriteProcessMemory(process_, const_cast<char*>(at), data, size, nullptr);
   }
-  void Read(const char* at, void* data, SIZE_T size) const { ReadProcessMemory(process_, at, data, size, nullptr); }
+  void Read(const char* at, void* data, SIZE_T size) const {
+    ReadProcessMemory(process_, at, data, size, nullptr);
+  }
 
  private:
   HANDLE process_ = nullptr;
@@ -133,8 +136,9 @@ class TrayHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host.Started());
-    ASSERT_TRUE(WaitFor([&] { return (form = winetest::FindVisibleCaptioned(host.ProcessId(), FormCaption)); }))
-        << "the tray host's window did not show";
+    ASSERT_TRUE(WaitFor([&] {
+      return (form = winetest::FindVisibleCaptioned(host.ProcessId(), FormCaption));
+    })) << "the tray host's window did not show";
     application = winetest::FindCaptioned(host.ProcessId(), Title);
     ASSERT_NE(application, nullptr);
     events = FindWindowExA(form, nullptr, "Edit", nullptr);
@@ -153,9 +157,8 @@ class TrayHostTest : public ::testing::Test {
 
   // The hidden window that receives the icon's messages.
   HWND IconWindow() const {
-    return winetest::FindWindowOf(host.ProcessId(), [](HWND window) {
-      return winetest::ClassOf(window) == "TarmelonUtilityWindow";
-    });
+    return winetest::FindWindowOf(
+        host.ProcessId(), [](HWND window) { return winetest::ClassOf(window) == "TarmelonUtilityWindow"; });
   }
   // The memo's lines, as the handlers added them.
   std::vector<std::string> EventLines() const {
@@ -197,7 +200,8 @@ class TrayHostTest : public ::testing::Test {
 };
 
 TEST_F(TrayHostTest, ShowsTheIconWithItsTooltipAndKeepsTheApplicationOffTheTaskbar) {
-  EXPECT_TRUE(WaitFor([] { return IconWithTooltip(ToolTip) != nullptr; })) << "icons shown: " << ShownIcons().size();
+  EXPECT_TRUE(WaitFor([] { return IconWithTooltip(ToolTip) != nullptr; }))
+      << "icons shown: " << ShownIcons().size();
   EXPECT_EQ(ShownIcons().size(), 1u);
   EXPECT_NE(IconWindow(), nullptr);
   EXPECT_EQ(ExtendedStyle(application), static_cast<DWORD>(WS_EX_TOOLWINDOW));
