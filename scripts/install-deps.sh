@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
-          g++-mingw-w64-i686 binutils-mingw-w64-i686 clang lld libclang-rt-dev
+          g++-mingw-w64-i686 binutils-mingw-w64-i686 clang lld libclang-rt-dev clang-format
           wine wine32:i386 fonts-wine xvfb x11-apps imagemagick xdotool)
 
 missing=()
