@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the native tree (which builds the Win32 tree inside it) and
-# runs every test (once every C++ source is checked against .clang-format): the native unit tests and the Win32 tests under Wine. Then builds both trees
-# again with clang and lld, which hold the sources to the standard where GCC lets things pass:
-# the native tree runs its unit tests under its sanitizers, and the clang-built Tarmelon.exe
-# runs the download's check and one whole-program Wine test. Exits non-zero when anything fails.
+# Installs what is missing, checks every C++ source against .clang-format, builds the native
+# tree (which builds the Win32 tree inside it) and runs every test: the native unit tests and
+# the Win32 tests under Wine. Then builds both trees again with clang and lld, which hold the
+# sources to the standard where GCC lets things pass: the native tree runs its unit tests under
+# its sanitizers, and the clang-built Tarmelon.exe runs the download's check and one
+# whole-program Wine test. Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
