@@ -18,6 +18,7 @@
 #include "system/Clock.h"
 #include "system/Files.h"
 #include "system/Processes.h"
+#include "system/System.h"
 #include "system/ToolHelp.h"
 #include "system/WindowManager.h"
 
@@ -115,14 +116,15 @@ class TForm1 : public gui::TForm {
   void DeleteAllNodes(gui::TTreeView& tree);
   bool LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const;
 
-  // Of the process-wide system: the builds walk snapshots through toolHelp_, date them by
-  // clock_ and ask windows through windows_; the commands end processes through processes_
-  // and set show states through windows_; "Save" writes through files_.
-  sys::IToolHelp& toolHelp_ = sys::ToolHelp();
-  sys::IClock& clock_ = sys::Clock();
-  sys::IProcesses& processes_ = sys::Processes();
-  sys::IWindowManager& windows_ = sys::WindowManager();
-  sys::IFiles& files_ = sys::Files();
+  // Of the system chosen when it is made: the builds walk snapshots through toolHelp_, date
+  // them by clock_ and ask windows through windows_; the commands end processes through
+  // processes_ and set show states through windows_; "Save" writes through files_.
+  sys::BoundSystem system_;
+  sys::IToolHelp& toolHelp_ = system_.System();
+  sys::IClock& clock_ = system_.System();
+  sys::IProcesses& processes_ = system_.System();
+  sys::IWindowManager& windows_ = system_.System();
+  sys::IFiles& files_ = system_.System();
   core::MethodTable methods_;
   RecordFactory defaultRecords_;
   RecordFactory* records_ = &defaultRecords_;

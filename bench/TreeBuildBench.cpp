@@ -34,10 +34,10 @@ struct Program {
   explicit Program(int threads) {
     system.RecordCalls(false);
     AddThreads(system, FirstThread, threads);
-    sys::UseSystem(system);
     gui::Application->CreateForm(form);
   }
   sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   gui::MemoryApplication app;
   TForm1* form = nullptr;
 };

@@ -15,6 +15,4 @@ class IAtoms {
   ~IAtoms() = default;
 };
 
-IAtoms& Atoms();  // the process-wide system's
-
 }  // namespace sys

@@ -18,6 +18,4 @@ class IClock {
   ~IClock() = default;
 };
 
-IClock& Clock();  // the process-wide system's
-
 }  // namespace sys

@@ -33,6 +33,4 @@ class IFiles : public virtual IKernel {
   ~IFiles() = default;
 };
 
-IFiles& Files();  // the process-wide system's
-
 }  // namespace sys

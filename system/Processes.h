@@ -21,6 +21,4 @@ class IProcesses : public virtual IKernel {
   ~IProcesses() = default;
 };
 
-IProcesses& Processes();  // the process-wide system's
-
 }  // namespace sys

@@ -32,6 +32,4 @@ class IShell {
   ~IShell() = default;
 };
 
-IShell& Shell();  // the process-wide system's
-
 }  // namespace sys

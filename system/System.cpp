@@ -1,32 +1,37 @@
-// The process-wide choice of system, and what hands out its roles.
+// The scoped choice of system, and the count of the components bound to it.
 #include "system/System.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace sys {
 namespace {
 
-ISystem* chosen = nullptr;
+ChosenSystem* chosen = nullptr;
 
-}  // namespace
-
-ISystem::~ISystem() {
-  if (chosen == this) chosen = nullptr;
-}
-
-ISystem& System() {
+ChosenSystem& Chosen() {
   if (!chosen) throw std::logic_error("no system chosen");
   return *chosen;
 }
 
-void UseSystem(ISystem& system) { chosen = &system; }
+[[noreturn]] void Stop(const char* why) {
+  std::fprintf(stderr, "The system choice ended %s.\n", why);
+  std::abort();
+}
 
-IToolHelp& ToolHelp() { return System(); }
-IClock& Clock() { return System(); }
-IProcesses& Processes() { return System(); }
-IFiles& Files() { return System(); }
-IWindowManager& WindowManager() { return System(); }
-IAtoms& Atoms() { return System(); }
-IShell& Shell() { return System(); }
+}  // namespace
+
+ChosenSystem::ChosenSystem(ISystem& system) : system_(system), previous_(chosen) { chosen = this; }
+
+ChosenSystem::~ChosenSystem() {
+  if (bound_ != 0) Stop("while a component made under it lives");
+  if (chosen != this) Stop("before a choice made after it");
+  chosen = previous_;
+}
+
+BoundSystem::BoundSystem() : choice_(Chosen()) { ++choice_.bound_; }
+
+BoundSystem::~BoundSystem() { --choice_.bound_; }
 
 }  // namespace sys

@@ -23,15 +23,41 @@ class ISystem : public IToolHelp,
                 public IAtoms,
                 public IShell {
  public:
-  // A system destroyed while it is chosen is chosen no longer.
-  virtual ~ISystem();
+  virtual ~ISystem() = default;
 };
 
-// The system the program talks to: the main routine chooses the Win32 one before it makes
-// anything, a test a scripted one. System(), and each role's accessor (sys::Files() …), hand
-// out the system chosen now, and throw std::logic_error while none is; a component takes the
-// roles it touches from them once, when it is made, so it must be made after the choice.
-ISystem& System();
-void UseSystem(ISystem& system);
+// The system the program talks to, chosen for as long as a ChosenSystem lives: the main
+// routine chooses the Win32 one before it makes anything, a test fixture a scripted one. When
+// a choice ends, the one made before it holds again. A choice that ends while a component
+// bound to it lives, or before a later choice has ended, would leave a component talking to a
+// system that may be gone: the program stops there with a message instead.
+class ChosenSystem {
+ public:
+  explicit ChosenSystem(ISystem& system);
+  ~ChosenSystem();
+  ChosenSystem(const ChosenSystem&) = delete;
+  ChosenSystem& operator=(const ChosenSystem&) = delete;
+
+ private:
+  friend class BoundSystem;
+  ISystem& system_;
+  ChosenSystem* previous_;
+  int bound_ = 0;
+};
+
+// A component's hold on the system chosen when it is made: the component takes the roles it
+// touches from System() once, and its choice cannot end while it lives. Making one while no
+// system is chosen throws std::logic_error.
+class BoundSystem {
+ public:
+  BoundSystem();
+  ~BoundSystem();
+  BoundSystem(const BoundSystem&) = delete;
+  BoundSystem& operator=(const BoundSystem&) = delete;
+  ISystem& System() const { return choice_.system_; }
+
+ private:
+  ChosenSystem& choice_;
+};
 
 }  // namespace sys

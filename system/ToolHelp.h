@@ -29,6 +29,4 @@ class IToolHelp : public virtual IKernel {
   ~IToolHelp() = default;
 };
 
-IToolHelp& ToolHelp();  // the process-wide system's
-
 }  // namespace sys

@@ -77,6 +77,4 @@ class IWindowManager {
   ~IWindowManager() = default;
 };
 
-IWindowManager& WindowManager();  // the process-wide system's
-
 }  // namespace sys

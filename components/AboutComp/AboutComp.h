@@ -16,6 +16,7 @@
 #include "system/Atoms.h"
 #include "system/Files.h"
 #include "system/Shell.h"
+#include "system/System.h"
 #include "system/WindowManager.h"
 
 class TAboutComp : public core::TComponent {
@@ -98,12 +99,13 @@ class TAboutComp : public core::TComponent {
   std::string Version_;
   std::string Copyright_;
   std::string Comments_;
-  // Of the process-wide system: the notification icon works through windows and shell, the
-  // guard through windows and atoms, the scrambler's stream through files.
-  sys::IWindowManager& windows_ = sys::WindowManager();
-  sys::IAtoms& atoms_ = sys::Atoms();
-  sys::IShell& shell_ = sys::Shell();
-  sys::IFiles& files_ = sys::Files();
+  // Of the system chosen when it is made: the notification icon works through windows and
+  // shell, the guard through windows and atoms, the scrambler's stream through files.
+  sys::BoundSystem system_;
+  sys::IWindowManager& windows_ = system_.System();
+  sys::IAtoms& atoms_ = system_.System();
+  sys::IShell& shell_ = system_.System();
+  sys::IFiles& files_ = system_.System();
   // Declared in the reverse order of teardown, which each feature does in its destructor:
   // the stream goes first, then the guard's atom reference, then the notification icon.
   TrayIcon tray_;

@@ -9,6 +9,7 @@
 #include "core/Component.h"
 #include "core/StringList.h"
 #include "system/ToolHelp.h"
+#include "system/System.h"
 #include "system/WindowManager.h"
 #include "system/WindowText.h"
 
@@ -65,10 +66,11 @@ class TTaskuri : public core::TComponent {
   void PrepareLists(int mode);
   void ReadNewThread(const sys::ThreadEntry& entry, const std::string& thread);
 
-  // Of the process-wide system: snapshots are walked through toolHelp_, windows asked through
-  // windows_.
-  sys::IToolHelp& toolHelp_ = sys::ToolHelp();
-  sys::IWindowManager& windows_ = sys::WindowManager();
+  // Of the system chosen when it is made: snapshots are walked through toolHelp_, windows
+  // asked through windows_.
+  sys::BoundSystem system_;
+  sys::IToolHelp& toolHelp_ = system_.System();
+  sys::IWindowManager& windows_ = system_.System();
   // Declared in the order they are created.
   core::TStringList taskuriInitiale_;
   core::TStringList taskuriCurente_;

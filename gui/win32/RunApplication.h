@@ -16,8 +16,8 @@ template <class Form>
 int RunApplication(const std::string& title, Form*& mainForm) {
   win32::RestrictDllSearch();
   sys::Win32System system;
-  sys::UseSystem(system);
-  Win32Backend backend;
+  sys::ChosenSystem chosen(system);
+  Win32Backend backend;  // destroyed first, with the forms and their components
   UseBackend(backend);
 
   Application->Initialize();

@@ -285,13 +285,6 @@ class ScriptedSystem final : public ISystem {
   std::vector<std::string> hangs_;
 };
 
-// A scripted system chosen as the process-wide one as soon as it is made. A test fixture that
-// derives from it may hold components as members: they take their roles when they are made.
-struct ChosenScriptedSystem {
-  ChosenScriptedSystem() { UseSystem(system); }
-  ScriptedSystem system;
-};
-
 namespace scripted {
 // Atom names and window texts compare without regard to case.
 inline std::string Folded(const char* text) {

@@ -24,7 +24,6 @@ class ScriptedWorld final : public World {
   void Begin() override {
     system_ = std::make_unique<sys::ScriptedSystem>();
     system_->SetSystemTime({1000, 7});
-    sys::UseSystem(*system_);
     system_->AddThread(8, 4);  // the system's own
   }
   void End() override { CloseForm(); }

@@ -29,8 +29,13 @@ std::optional<core::StoredValue> Read(const TAboutComp& comp, const std::string&
 }
 
 // The component takes its roles from the chosen system when it is made.
-class AboutCompProperties : public ::testing::Test, protected sys::ChosenScriptedSystem {};
-class AboutCompStoredForm : public ::testing::Test, protected sys::ChosenScriptedSystem {};
+class AboutCompOnScriptedSystem : public ::testing::Test {
+ protected:
+  sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
+};
+using AboutCompProperties = AboutCompOnScriptedSystem;
+using AboutCompStoredForm = AboutCompOnScriptedSystem;
 
 TEST_F(AboutCompProperties, AreDeclaredInTheirOrderAfterTheBaseClasss) {
   TAboutComp comp(nullptr);
@@ -170,7 +175,7 @@ TEST_F(AboutCompStoredForm, StoringLeavesOnlyOneOutWhileItIsFalse) {
 
 TEST(AboutCompIcon, WritingTryIconCopiesThePictureAndTeardownFreesTheCopy) {
   sys::ScriptedSystem system;  // the component takes its roles from it
-  sys::UseSystem(system);
+  sys::ChosenSystem chosen(system);
   gui::MemoryBackend backend;
   gui::UseBackend(backend);
   auto comp = std::make_unique<TAboutComp>(nullptr);
@@ -193,7 +198,6 @@ TEST(AboutCompIcon, WritingTryIconCopiesThePictureAndTeardownFreesTheCopy) {
 // Teardown gives back the guard's atom reference only outside the designer and with OnlyOne.
 class AboutCompTeardown : public ::testing::Test {
  protected:
-  AboutCompTeardown() { sys::UseSystem(system); }
   ~AboutCompTeardown() override { SingleInstanceGuard::OnlyOneAtomName.fill('\0'); }
 
   void NameAtom(const std::string& name) {
@@ -209,6 +213,7 @@ class AboutCompTeardown : public ::testing::Test {
   }
 
   sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
 };
 
 TEST_F(AboutCompTeardown, ConstructionAndTeardownWithoutGuardCallNothing) {

@@ -25,7 +25,7 @@ using gui::TColor;
 constexpr int ShapeCount = 20;
 constexpr int Title = ShapeCount;  // the title follows the shapes, the nine lines follow it
 
-class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
+class AboutDialogTest : public ::testing::Test {
  protected:
   AboutDialogTest() {
     gui::Application->CreateForm(host);
@@ -71,6 +71,8 @@ class AboutDialogTest : public ::testing::Test, protected sys::ChosenScriptedSys
     comp->SetComments(v[8]);
   }
 
+  sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   gui::MemoryApplication app;
   gui::MemoryBackend& memory = app.Backend();
   gui::TForm* host = nullptr;

@@ -22,7 +22,7 @@ std::string Patru(const std::string& text) {
   return result;
 }
 
-class CriptTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
+class CriptTest : public ::testing::Test {
  protected:
   CriptTest() { comp.SetCheia(TCheiaCriptare::patru); }
 
@@ -40,6 +40,8 @@ class CriptTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
     return file ? file->content : "<none>";
   }
 
+  sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   TAboutComp comp{nullptr};
 };
 

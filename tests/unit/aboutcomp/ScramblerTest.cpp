@@ -25,7 +25,7 @@ constexpr TCheiaCriptare AllKeys[] = {TCheiaCriptare::unu,   TCheiaCriptare::doi
 
 std::string Transform(TCheiaCriptare key, Direction direction, const std::string& text) {
   sys::ScriptedSystem system;  // the component takes its roles from it
-  sys::UseSystem(system);
+  sys::ChosenSystem chosen(system);
   TAboutComp comp(nullptr);
   comp.SetCheia(key);
   comp.SetStringCript(text);

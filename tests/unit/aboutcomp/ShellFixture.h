@@ -94,7 +94,6 @@ class ShellBackend : public gui::MemoryBackend {
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() : backend(system), previousApplication_(gui::Application) {
-    sys::UseSystem(system);
     gui::UseBackend(backend);
     gui::Application = &application;
     application.Initialize();
@@ -112,6 +111,7 @@ class ShellTest : public ::testing::Test {
   static std::string Num(std::uint32_t value) { return std::to_string(value); }
 
   sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   ShellBackend backend;
   gui::TApplication application;
 

@@ -34,7 +34,6 @@ inline gui::TTreeNode* NodeWithText(const gui::TTreeView& tree, const std::strin
 class FormFixture : public ::testing::Test {
  protected:
   FormFixture() {
-    sys::UseSystem(system);
     gui::Application->SetTitle("Tarmelon");  // as the main routine does
     gui::Application->CreateForm(form);
   }
@@ -49,6 +48,7 @@ class FormFixture : public ::testing::Test {
   }
 
   sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   gui::MemoryApplication app;
   TForm1* form = nullptr;
 };

@@ -104,7 +104,6 @@ struct DpiRow {
 class ScaledMainWindow : public ::testing::TestWithParam<DpiRow> {
  protected:
   ScaledMainWindow() {
-    sys::UseSystem(system);
     memory.SetPixelsPerInch(GetParam().dpi);
     gui::Application->CreateForm(form);
   }
@@ -115,6 +114,7 @@ class ScaledMainWindow : public ::testing::TestWithParam<DpiRow> {
   }
 
   sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   gui::MemoryApplication app;
   gui::MemoryBackend& memory = app.Backend();
   TForm1* form = nullptr;

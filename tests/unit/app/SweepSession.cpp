@@ -123,7 +123,6 @@ class Session {
  public:
   // refused: the nth call of that kind is refused; none when nth is 0.
   Session(const std::vector<int>& failAt, ControlCall refused, int nth) {
-    sys::UseSystem(system_);
     DescribeDesktop(system_);
     for (int position : failAt) system_.FailNthCall(position);
     windowsBefore_ = Backend().WindowsMade();
@@ -356,6 +355,7 @@ class Session {
   std::optional<ControlCall> refused_;
   int windowsBefore_ = 0;  // the application's
   sys::ScriptedSystem system_;
+  sys::ChosenSystem chosen_{system_};
   gui::MemoryApplication app_;
   TForm1* form_ = nullptr;
   std::string step_;

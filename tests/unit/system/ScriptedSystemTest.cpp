@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@ using Texts = std::vector<std::string>;
 
 class ScriptedSystemTest : public ::testing::Test {
  protected:
-  ScriptedSystemTest() { sys::UseSystem(system); }
-
   std::vector<sys::ThreadId> WalkThreads() {
     std::vector<sys::ThreadId> ids;
     sys::Snapshot snapshot(system, sys::Th32csSnapThread, 0);
@@ -33,17 +30,6 @@ class ScriptedSystemTest : public ::testing::Test {
   sys::ScriptedSystem system;
   bool cutShort = false;
 };
-
-TEST(SystemChoice, RolesComeFromTheChosenSystemAndNoneOnceItIsGone) {
-  {
-    sys::ScriptedSystem system;
-    sys::UseSystem(system);
-    EXPECT_EQ(&sys::ToolHelp(), static_cast<sys::IToolHelp*>(&system));
-    EXPECT_EQ(&sys::Clock(), static_cast<sys::IClock*>(&system));
-  }
-  EXPECT_THROW(sys::System(), std::logic_error);
-  EXPECT_THROW(sys::WindowManager(), std::logic_error);
-}
 
 TEST_F(ScriptedSystemTest, SnapshotListsThreadsInOrderAndIsClosedOnce) {
   system.AddThread(0x80000000u, 5, 3);

@@ -15,7 +15,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class TaskuriTest : public ::testing::Test, protected sys::ChosenScriptedSystem {
+class TaskuriTest : public ::testing::Test {
  protected:
   // One new thread (7, process 70) with one window (16) shaped by the test.
   sys::ScriptedWindow& OneNewWindow() {
@@ -27,6 +27,8 @@ class TaskuriTest : public ::testing::Test, protected sys::ChosenScriptedSystem 
     return *taskuri.FerestreCurente().at(static_cast<size_t>(index));
   }
 
+  sys::ScriptedSystem system;
+  sys::ChosenSystem chosen{system};
   TTaskuri taskuri{nullptr};
 };
 
@@ -65,7 +67,7 @@ TEST(TaskuriWindowKinds, RecordsApplicationWindowsAndDialogBoxesOnly) {
   for (const WindowKind& row : WindowKinds) {
     SCOPED_TRACE(row.kind);
     sys::ScriptedSystem rowSystem;
-    sys::UseSystem(rowSystem);
+    sys::ChosenSystem chosen(rowSystem);
     rowSystem.AddThread(7, 70);
     sys::ScriptedWindow& window = rowSystem.AddWindow(16, 7);
     window.visible = row.visible;
@@ -337,7 +339,7 @@ TEST_F(TaskuriTest, ModeOneReplacesTheRecordsOfTheLastOne) {
 
 TEST(TaskuriStoredForm, IsCreatedByClassNameWithItsStoredSettings) {
   sys::ScriptedSystem system;  // the component takes its roles from it
-  sys::UseSystem(system);
+  sys::ChosenSystem chosen(system);
   core::RegisterComponentClass<TTaskuri>("TTaskuri");  // a host registers the classes its form names
   core::TComponent form(nullptr);
   core::StoredComponent stored{"TForm1", "Form1", {}, {}};

@@ -119,14 +119,10 @@ class IconWindowThread {
   DWORD id_ = 0;
 };
 
-// Chosen before the component below takes its roles from it.
-struct ChosenWin32System {
-  ChosenWin32System() { sys::UseSystem(system); }
-  sys::Win32System system;
-};
-
-class TaskuriOnWine : public ::testing::Test, protected ChosenWin32System {
+class TaskuriOnWine : public ::testing::Test {
  protected:
+  sys::Win32System system;
+  sys::ChosenSystem chosen{system};
   TTaskuri taskuri{nullptr};
 };
 
