@@ -1,13 +1,21 @@
 // The cost of the tree builds as the system grows: time per thread and peak memory per node
 // of "First Task" and "Last Task" on a scripted system whose threads have two windows each.
+// Each build also states the share of it that the scripted system's own answers take, and says
+// so beside the figures once that passes a tenth: they would then time the test double more
+// than the program.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "app/Tarmelon1.h"
 #include "gui/Application.h"
 #include "gui/memory/MemoryBackend.h"
+#include "system/Snapshot.h"
 #include "system/scripted/ScriptedSystem.h"
 
 namespace {
@@ -42,6 +50,66 @@ struct Program {
   TForm1* form = nullptr;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The calls a build makes on the system, and nothing else: `walks` snapshot walks, the last
+// listing the windows of every thread from `firstListed` on and asking each window what the
+// build asks.
+void BuildCalls(sys::ISystem& system, int walks, sys::ThreadId firstListed) {
+  sys::FileTime now{};
+  system.GetSystemTimeAsFileTime(&now);
+  std::vector<sys::Hwnd> windows;
+  const auto collect = [](sys::Hwnd window, std::intptr_t list) -> sys::Bool {
+    reinterpret_cast<std::vector<sys::Hwnd>*>(list)->push_back(window);
+    return 1;
+  };
+  for (int walk = 1; walk <= walks; ++walk) {
+    sys::Snapshot snapshot(system, sys::Th32csSnapThread, 0);
+    sys::ThreadEntry entry{};
+    entry.dwSize = sizeof entry;
+    for (bool read = snapshot.First(entry); read; read = snapshot.Next(entry)) {
+      if (walk < walks || entry.th32ThreadID < firstListed) continue;
+      windows.clear();
+      system.EnumThreadWindows(entry.th32ThreadID, collect, reinterpret_cast<std::intptr_t>(&windows));
+      for (sys::Hwnd window : windows) {
+        char text[30] = {};
+        system.GetClassNameA(window, text, sizeof text);
+        system.GetWindowTextA(window, text, sizeof text);
+        system.GetWindowLongA(window, sys::GwlHwndParent);
+        system.GetParent(window);
+        system.IsWindowVisible(window);
+        system.IsIconic(window);
+        system.GetClassLongA(window, sys::GclHIcon);
+      }
+    }
+  }
+}
+
+// Runs the build in the benchmark's loop; then times its calls alone on the same system, the
+// best of three, against the mean build.
+template <class Build>
+void TimeBuild(benchmark::State& state, sys::ScriptedSystem& system, Build build, int walks,
+               sys::ThreadId firstListed) {
+  const Clock::time_point start = Clock::now();
+  for (auto _ : state) build();
+  const double build_seconds =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  double calls_seconds = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const Clock::time_point begun = Clock::now();
+    BuildCalls(system, walks, firstListed);
+    calls_seconds = std::min(calls_seconds, std::chrono::duration<double>(Clock::now() - begun).count());
+  }
+  const double share = calls_seconds / build_seconds;
+  state.counters["double_share"] = share;
+  if (share > 0.10) {
+    char warning[120];
+    std::snprintf(warning, sizeof warning, "the scripted system takes %.0f %% of a build, past a tenth",
+                  share * 100);
+    state.SetLabel(warning);
+  }
+}
+
 void ReportPerNode(benchmark::State& state, const gui::TTreeView& tree, std::size_t before) {
   state.counters["threads"] = static_cast<double>(state.range(0));
   state.counters["time_per_thread"] =
@@ -55,7 +123,8 @@ void FirstTask(benchmark::State& state) {
   Program program(static_cast<int>(state.range(0)));
   const std::size_t before = liveBytes;
   ResetPeak();
-  for (auto _ : state) program.form->Button4Click(program.form->Button4);
+  TimeBuild(
+      state, program.system, [&] { program.form->Button4Click(program.form->Button4); }, 2, FirstThread);
   ReportPerNode(state, *program.form->ListaTask, before);
 }
 
@@ -64,10 +133,12 @@ void LastTaskOnly(benchmark::State& state) {
   const int half = static_cast<int>(state.range(0)) / 2;
   Program program(half);
   program.form->Button4Click(program.form->Button4);
-  AddThreads(program.system, FirstThread + static_cast<sys::ThreadId>(half), half);
+  const sys::ThreadId firstNew = FirstThread + static_cast<sys::ThreadId>(half);
+  AddThreads(program.system, firstNew, half);
   const std::size_t before = liveBytes;
   ResetPeak();
-  for (auto _ : state) program.form->Button1Click(program.form->Button1);
+  TimeBuild(
+      state, program.system, [&] { program.form->Button1Click(program.form->Button1); }, 1, firstNew);
   ReportPerNode(state, *program.form->ListaTask1, before);
 }
 

@@ -27,13 +27,9 @@ void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
   process.running = false;
   process.exitCode = exitCode;
   process.exit = {now_.dwLowDateTime | 1, now_.dwHighDateTime};  // never the 0 of a running process
-  for (auto& entry : windows_) {
-    ScriptedWindow& window = entry.second;
-    const bool ownThread = std::any_of(threads_.begin(), threads_.end(), [&](const ScriptedThread& thread) {
-      return thread.id == window.thread && thread.process == id;
-    });
-    if (ownThread) window.destroyed = true;
-  }
+  for (const ScriptedThread& thread : threads_)
+    if (thread.process == id)
+      zOrder_.ForEachOfThread(thread.id, [](Hwnd, ScriptedWindow& window) { window.destroyed = true; });
   threads_.erase(std::remove_if(threads_.begin(), threads_.end(),
                                 [id](const ScriptedThread& thread) { return thread.process == id; }),
                  threads_.end());

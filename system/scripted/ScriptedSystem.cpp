@@ -94,9 +94,7 @@ void ScriptedSystem::RemoveThread(ThreadId id) {
 }
 
 ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
-  const bool firstOfThread = std::none_of(windows_.begin(), windows_.end(), [thread](const auto& window) {
-    return window.second.thread == thread;
-  });
+  const bool firstOfThread = !zOrder_.HasWindowsOf(thread);
   const auto [placed, added] = windows_.try_emplace(handle);
   if (!added) throw std::invalid_argument("window " + std::to_string(handle) + " exists already");
   placed->second.thread = thread;
@@ -108,9 +106,9 @@ ScriptedWindow& ScriptedSystem::AddWindow(Hwnd handle, ThreadId thread) {
     ime.visible = false;
     ime.className = "IME";
     ime.title = "Default IME";
-    zOrder_.push_front(lastImeWindow_);
+    zOrder_.AddOnTop(lastImeWindow_, ime);
   }
-  zOrder_.push_front(handle);
+  zOrder_.AddOnTop(handle, placed->second);
   return placed->second;
 }
 

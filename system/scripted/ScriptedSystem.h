@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "system/System.h"
+#include "system/scripted/WindowOrder.h"
 
 namespace sys {
 
@@ -166,7 +167,7 @@ class ScriptedSystem final : public ISystem {
   const std::vector<std::string>& FailedCalls() const { return failed_; }
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }  // snapshots, processes, files
   const ScriptedWindow& Window(Hwnd handle) const { return windows_.at(handle); }
-  std::vector<Hwnd> ZOrder() const { return {zOrder_.begin(), zOrder_.end()}; }  // top first
+  std::vector<Hwnd> ZOrder() const { return zOrder_.All(); }  // top first
   const ScriptedProcess& Process(ProcessId id) const { return processes_.at(id); }
   const ScriptedFile* File(const std::string& name) const;  // nullptr when there is none
   std::vector<std::string> FileNames() const;               // of every file, in lower case and in order
@@ -242,17 +243,23 @@ class ScriptedSystem final : public ISystem {
   };
 
   // Records the call named name (the calling method's own, __func__) and tells whether a failure
-  // rule strikes it; a struck call sets its error.
+  // rule strikes it; a struck call sets its error. Without rules or recording it does nothing,
+  // at no cost, so that a benchmark times the program and not this system.
   template <class... Args>
-  [[nodiscard]] bool Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args);
+  [[nodiscard]] bool Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
+    assert(IsCall(name) && "every call is named in the table of calls");
+    return (recording_ || !rules_.empty()) && Recorded(name, subject, args...);
+  }
+  template <class... Args>
+  bool Recorded(const char* name, std::optional<std::uint32_t> subject, const Args&... args);
   Bool Failed(std::uint32_t error);  // sets the last error; 0, for the failing call to return
   // The window as this call finds it, or nullptr once it is destroyed (the error is then set).
   ScriptedWindow* Find(Hwnd handle);
+  ScriptedWindow* Lookup(Hwnd handle);  // whether destroyed or not
   KernelObject* FindHandle(KernelHandle handle);
   KernelHandle OpenHandle(KernelObject object);
   Bool ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool first);
   void EndProcess(ProcessId id, std::uint32_t exitCode);
-  void MoveInZOrder(Hwnd window, Hwnd insertAfter);
   void Show(ScriptedWindow& window, std::int32_t command);
   bool Blocks(const ScriptedWindow& window);  // true when the call hangs on it
   KernelObject* FindFileHandle(KernelHandle handle, std::uint32_t access);
@@ -261,8 +268,12 @@ class ScriptedSystem final : public ISystem {
 
   std::deque<ScriptedThread> threads_;  // in snapshot order; a reference stays valid as threads are added
   std::unordered_map<ProcessId, ScriptedProcess> processes_;
-  std::unordered_map<Hwnd, ScriptedWindow> windows_;
-  std::deque<Hwnd> zOrder_;  // top first
+  std::unordered_map<Hwnd, ScriptedWindow> windows_;  // never erased, so a pointer to one stays valid
+  // The windows the last enumeration listed, which a caller asks about next, one after the
+  // other: Lookup tries the one asked last and the next before it searches every window.
+  std::vector<std::pair<Hwnd, ScriptedWindow*>> listed_;
+  std::size_t asked_ = 0;
+  WindowOrder zOrder_;
   std::map<KernelHandle, KernelObject> handles_;
   KernelHandle lastHandle_ = 0;
   std::map<std::string, AtomEntry> atoms_;  // by name in lower case: atom names ignore case
@@ -301,8 +312,7 @@ std::string ArgText(Integer value) {
 }  // namespace scripted
 
 template <class... Args>
-bool ScriptedSystem::Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
-  assert(IsCall(name) && "every call is named in the table of calls");
+bool ScriptedSystem::Recorded(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
   std::optional<std::uint32_t> error;  // every rule counts the call; the first that strikes wins
   for (FailureRule& rule : rules_)
     if (rule.Strikes(name, subject) && !error) error = rule.Error(name);

@@ -38,10 +38,20 @@ std::int32_t ClearText(char* buffer, std::int32_t size) { return CopyText(std::s
 
 }  // namespace
 
+ScriptedWindow* ScriptedSystem::Lookup(Hwnd handle) {
+  for (std::size_t i = asked_; i < listed_.size() && i < asked_ + 2; ++i)
+    if (listed_[i].first == handle) {
+      asked_ = i;
+      return listed_[i].second;
+    }
+  const auto named = windows_.find(handle);
+  return named == windows_.end() ? nullptr : &named->second;
+}
+
 ScriptedWindow* ScriptedSystem::Find(Hwnd handle) {
-  const auto found = windows_.find(handle);
-  if (found != windows_.end() && !found->second.destroyed) {
-    ScriptedWindow& window = found->second;
+  ScriptedWindow* found = Lookup(handle);
+  if (found && !found->destroyed) {
+    ScriptedWindow& window = *found;
     if (window.vanishAfterCalls != 0) {
       if (window.vanishAfterCalls > 0) --window.vanishAfterCalls;
       return &window;
@@ -52,27 +62,18 @@ ScriptedWindow* ScriptedSystem::Find(Hwnd handle) {
   return nullptr;
 }
 
-void ScriptedSystem::MoveInZOrder(Hwnd window, Hwnd insertAfter) {
-  zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), window), zOrder_.end());
-  const auto after = std::find(zOrder_.begin(), zOrder_.end(), insertAfter);
-  if (insertAfter == HwndBottom)
-    zOrder_.push_back(window);
-  else if (insertAfter == HwndTop || after == zOrder_.end())
-    zOrder_.push_front(window);
-  else
-    zOrder_.insert(after + 1, window);
-}
-
 Bool ScriptedSystem::EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) {
   if (Enter(__func__, thread, thread)) return 0;
-  std::vector<Hwnd> listed;  // the real system, too, lists the windows before it calls back
-  for (Hwnd handle : zOrder_) {
-    const ScriptedWindow& window = windows_.at(handle);
-    if (window.thread == thread && !window.destroyed) listed.push_back(handle);
-  }
+  // The real system, too, lists the windows before it calls back.
+  std::vector<std::pair<Hwnd, ScriptedWindow*>> listed;
+  zOrder_.ForEachOfThread(thread, [&](Hwnd handle, ScriptedWindow& window) {
+    if (!window.destroyed) listed.emplace_back(handle, &window);
+  });
+  listed_.assign(listed.begin(), listed.end());
+  asked_ = 0;
   if (listed.empty()) return 0;
-  for (Hwnd handle : listed)
-    if (!windows_.at(handle).destroyed && !callback(handle, context)) return 0;
+  for (const auto& [handle, window] : listed)
+    if (!window->destroyed && !callback(handle, context)) return 0;
   return 1;
 }
 
@@ -193,13 +194,13 @@ Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x,
   if (!found) return 0;
   const bool async = (flags & SwpAsyncWindowPos) != 0;
   if (!async && Blocks(*found)) return 0;
-  if (!(flags & SwpNoZOrder) && !found->hung) MoveInZOrder(window, insertAfter);
+  if (!(flags & SwpNoZOrder) && !found->hung) zOrder_.Move(window, insertAfter);
   return 1;
 }
 
 Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) {
   if (Enter(__func__, std::nullopt, className, windowName)) return 0;
-  for (Hwnd handle : zOrder_) {
+  for (Hwnd handle : zOrder_.All()) {
     const ScriptedWindow& window = windows_.at(handle);
     const bool classMatches =
         !className || scripted::Folded(className) == scripted::Folded(window.className.c_str());
