@@ -16,5 +16,11 @@ cmake --build --preset native
 soak=build/native/win32/tests/wine/soak/soak.exe
 [ -f "$soak" ] || { echo "soak: no $soak (is the Windows tree built? TARMELON_WINE_TESTS)" >&2; exit 2; }
 
+# The soak finds the programs it starts from its working folder, as the test entries do.
+top=$PWD
+work=$(dirname "$soak")/soak.work
+mkdir -p "$work"
+cd "$work"
 # About a second a build at the most, and a minute to start.
-TARMELON_WINE_TIMEOUT=$((builds + 60)) exec tests/wine/run-in-wine.sh --wine-dir build/native/wine "$soak" "$builds"
+TARMELON_WINE_TIMEOUT=$((builds + 60)) exec "$top/tests/wine/run-in-wine.sh" --wine-dir "$top/build/native/wine" \
+  "$top/$soak" "$builds"

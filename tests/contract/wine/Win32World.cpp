@@ -15,6 +15,7 @@
 #include "system/win32/Win32System.h"
 #include "tests/contract/World.h"
 #include "tests/wine/support/RunningProgram.h"
+#include "tests/wine/support/WineHost.h"
 
 namespace contract {
 namespace {
@@ -57,7 +58,7 @@ bool ReadReport(OtherProgram& other) {
 class Win32World final : public World {
  public:
   const char* Name() const override { return "wine"; }
-  bool IsWine() const override { return true; }
+  bool IsWine() const override { return winetest::RunsOnWine(); }
 
   void Begin() override { RemoveCaseFiles(); }
   void End() override {

@@ -1,7 +1,8 @@
 // A message hook that the contrast test sets on the program's thread: on its registered
 // message it sets the system's window and window-text colours from inside the program, as
 // the colour settings would. Wine keeps a copy of the system colours in each process and
-// updates only the copy of the process that sets them, where Windows has one set for all.
+// updates only the copy of the process that sets them, where Windows has one set for the whole
+// session: there the test puts the colours back itself when it ends (SessionColours).
 #include <windows.h>
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK SetColoursHook(int code, WPARAM wParam, LPARAM lParam) {

@@ -62,13 +62,33 @@ COLORREF TreeTextColour(HWND tree) {
   return static_cast<COLORREF>(SendMessageA(tree, TVM_GETTEXTCOLOR, 0, 0));
 }
 
+// The window and window-text colours as they were, put back when the test ends however it
+// ends: on Windows the colours the program sets are the whole session's, and stay until the
+// user logs off. Under Wine each process has its own copy, and the program's ends with it.
+class SessionColours {
+ public:
+  SessionColours() {
+    for (int i = 0; i < 2; ++i) saved_[i] = GetSysColor(kElements[i]);
+  }
+  ~SessionColours() { SetSysColors(2, kElements, saved_); }
+  SessionColours(const SessionColours&) = delete;
+  SessionColours& operator=(const SessionColours&) = delete;
+
+ private:
+  static constexpr INT kElements[2] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+  COLORREF saved_[2];
+};
+
 class ContrastTheme : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tarmelon_.Open());
     // The whole window on the screen, at 192 pixels per inch too.
     SetWindowPos(tarmelon_.Window(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    hookModule_ = LoadLibraryA(TARMELON_COLOUR_HOOK);
+    // The path goes in whole: a relative one would be looked for along the DLL search path.
+    char hook[MAX_PATH];
+    ASSERT_NE(GetFullPathNameA(TARMELON_COLOUR_HOOK, MAX_PATH, hook, nullptr), 0u);
+    hookModule_ = LoadLibraryA(hook);
     ASSERT_NE(hookModule_, nullptr);
     auto* proc =
         reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hookModule_, "SetColoursHook")));
@@ -88,6 +108,8 @@ class ContrastTheme : public ::testing::Test {
     PostMessageA(tarmelon_.Window(), setColours, window, static_cast<LPARAM>(text));
   }
 
+  // Made first and so destroyed last, after the program has ended.
+  SessionColours colours_;
   TarmelonWindow tarmelon_;
   HMODULE hookModule_ = nullptr;
   HHOOK hook_ = nullptr;

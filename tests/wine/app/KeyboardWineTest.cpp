@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/wine/support/TarmelonWindow.h"
+#include "tests/wine/support/WineHost.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool CloseBoxOf(HWND window, POINT& point) {
 class WineDrawsTitleBars : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version")) return;
+    if (!winetest::RunsOnWine()) return;
     HKEY key;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE,
                         nullptr, &key, nullptr) != ERROR_SUCCESS)

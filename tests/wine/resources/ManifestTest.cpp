@@ -10,9 +10,12 @@
 
 namespace {
 
-// The text of the manifest resource of a program file, read without running it.
+// The text of the manifest resource of a program file, read without running it. The loader
+// looks for a relative path along the DLL search path, so the path goes in whole.
 std::string ManifestOf(const char* program) {
-  HMODULE module = LoadLibraryExA(program, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  char path[MAX_PATH];
+  if (!GetFullPathNameA(program, MAX_PATH, path, nullptr)) return {};
+  HMODULE module = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!module) return {};
   std::string text;
   if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
