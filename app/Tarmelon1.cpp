@@ -9,7 +9,6 @@
 #include "components/AboutComp/AboutComp.h"
 #include "components/Taskuri/Taskuri.h"
 #include "gui/Application.h"
-#include "gui/ControlError.h"
 #include "gui/Icon.h"
 #include "gui/MessageBox.h"
 #include "system/DecimalText.h"
@@ -24,10 +23,8 @@ constexpr int FixedWidth = 444;  // at the layout's 96 pixels per inch
 // A build under way: the tree's drawing suspended and its button disabled, both undone
 // however the build ends, so that an error escaping it leaves the window usable. The clicks
 // and keys that came meanwhile wait unread, and would reach the button once it is enabled
-// again, each starting another whole build: they are dropped first. Resuming the drawing
-// sends the tree's changes, which the control can refuse: a build that ends normally ends
-// through Finish, whose error reaches the error box; one ended by an error already on its way
-// there ends in the destructor, which cannot throw, and lets a second error go.
+// again, each starting another whole build: they are dropped first. An item the tree refused
+// is reported by Finish, the build's normal end.
 class BuildInProgress {
  public:
   BuildInProgress(gui::TTreeNodes& items, gui::TButton& button) : items_(items), button_(button) {
@@ -35,28 +32,20 @@ class BuildInProgress {
     button_.SetEnabled(false);
   }
   ~BuildInProgress() {
-    if (finished_) return;
-    try {
-      Finish();
-    } catch (...) {
-    }
+    if (!finished_) End();
   }
   BuildInProgress(const BuildInProgress&) = delete;
   BuildInProgress& operator=(const BuildInProgress&) = delete;
 
   void Finish() {
-    finished_ = true;
-    try {
-      items_.EndUpdate();
-    } catch (...) {
-      EnableAgain();
-      throw;
-    }
-    EnableAgain();
+    End();
+    items_.RaiseRefused();
   }
 
  private:
-  void EnableAgain() {
+  void End() {
+    finished_ = true;
+    items_.EndUpdate();
     gui::Application->DropPendingInput();
     button_.SetEnabled(true);
   }
@@ -271,11 +260,7 @@ void TForm1::FormCloseQuery(core::TComponent*, bool& CanClose) {
   CanClose = false;
   ListaTask->Items().BeginUpdate();
   DeleteAllNodes(*ListaTask);
-  // An item the tree refused before would show nowhere now: the close goes ahead.
-  try {
-    ListaTask->Items().EndUpdate();
-  } catch (const gui::EControlError&) {
-  }
+  ListaTask->Items().EndUpdate();
   DeleteAllNodes(*ListaTask1);
   ++closes_;
   CanClose = true;

@@ -34,6 +34,8 @@ void TImageList::SetPixelsPerInch(int pixelsPerInch) {
   const int side = PictureSideAt(pixelsPerInch);
   if (side == side_) return;
   side_ = side;
+  // Named pictures are loaded at the new size; drawing them again first would be lost work.
+  if (!pictures_.empty()) peer_->Clear();
   peer_->Resize(side_);
   if (!pictures_.empty()) LoadPictures(pictures_);
   for (IImageListUser* user : users_) user->ImagesResized();

@@ -1,4 +1,4 @@
-// Tree nodes: settings queued for the native item, walks along the intrusive links.
+// Tree nodes: changes queued for the native item, walks along the intrusive links.
 #include "gui/TreeNode.h"
 
 #include "gui/TreeNodes.h"
@@ -9,49 +9,29 @@ namespace gui {
 TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text)
     : owner_(owner), parent_(parent), text_(std::move(text)) {}
 
-TreeItemFields TTreeNode::Fields() const { return {text_, imageIndex_, selectedIndex_, stateIndex_}; }
-
 void TTreeNode::SetText(std::string text) {
-  FieldsChanging();
   text_ = std::move(text);
-  FieldsChanged();
+  Changed();
 }
 
 void TTreeNode::SetImageIndex(int index) {
-  FieldsChanging();
   imageIndex_ = index;
-  FieldsChanged();
+  Changed();
 }
 
 void TTreeNode::SetSelectedIndex(int index) {
-  FieldsChanging();
   selectedIndex_ = index;
-  FieldsChanged();
+  Changed();
 }
 
 void TTreeNode::SetStateIndex(int index) {
-  FieldsChanging();
   stateIndex_ = index;
-  FieldsChanged();
+  Changed();
 }
 
-// The newest node's insert takes a change along; an insert that waits behind later nodes keeps
-// the fields it had, and the change goes in a set of its own, one however often it changes.
-bool TTreeNode::ChangeNeedsSet() const {
-  const bool hasItem = item_ || insert_ >= 0;  // made, or its insert waits
-  return owner_->Owner().TreePeer() && hasItem && owner_->newest_ != this;
-}
-
-void TTreeNode::FieldsChanging() {
-  if (ChangeNeedsSet() && insert_ >= 0) owner_->KeepFields(*this);
-}
-
-void TTreeNode::FieldsChanged() {
-  if (ChangeNeedsSet() && !setWaiting_) owner_->QueueSet(*this);
-}
-
-TreeItemFields TreeBatch::FieldsOf(const TreeChange& change) const {
-  return change.keptFields >= 0 ? kept[static_cast<size_t>(change.keptFields)] : change.node->Fields();
+// A waiting insert reads the fields when it goes; a made item takes them again in one set.
+void TTreeNode::Changed() {
+  if (item_ && !setWaiting_) owner_->QueueSet(*this);
 }
 
 TTreeNode* TTreeNode::Parent() const { return owner_->IsRoot(parent_) ? nullptr : parent_; }

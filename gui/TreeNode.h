@@ -33,7 +33,6 @@ class TTreeNode {
   void SetStateIndex(int index);
 
   TNodeData* Data() const { return data_.get(); }
-  void SetData(std::unique_ptr<TNodeData> data) { data_ = std::move(data); }
   void ReleaseData() { data_.reset(); }
 
   // nullptr for a top-level node.
@@ -53,19 +52,18 @@ class TTreeNode {
   // Deletes the node with its subtree; the records still attached go with them.
   void Delete();
 
-  // The native item while the tree has a peer. Whoever asks is about to name it to the
-  // control, so the changes waiting in the batch go first.
+  // The native item while the tree has a peer; 0 where the control refused the node or one
+  // above it. Whoever asks is about to name it to the control, so the changes waiting in the
+  // batch go first.
   TreeItem Item() const;
 
  private:
   friend class TTreeNodes;
-  friend struct TreeBatch;
+  friend class TTreeView;
+  friend class TreeBatch;
   TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text);
-  TreeItemFields Fields() const;
-  bool ChangeNeedsSet() const;
-  void FieldsChanging();
-  void FieldsChanged();
-  bool Waiting() const { return insert_ >= 0 || setWaiting_; }
+  TreeItemFields Fields() const { return {text_.c_str(), imageIndex_, selectedIndex_, stateIndex_}; }
+  void Changed();
 
   TTreeNodes* owner_;
   TTreeNode* parent_;  // the nodes' hidden root for a top-level node
@@ -79,9 +77,9 @@ class TTreeNode {
   int selectedIndex_ = -1;
   int stateIndex_ = -1;
   std::unique_ptr<TNodeData> data_;
-  TreeItem item_ = 0;        // once its insert has gone
-  int insert_ = -1;          // its insert's place in the batch while that waits
-  bool setWaiting_ = false;  // a set of its fields waits in the batch
+  TreeItem item_ = 0;           // once its insert has gone
+  bool insertWaiting_ = false;  // its item is made when the batch goes
+  bool setWaiting_ = false;     // its item takes its fields again when the batch goes
 };
 
 }  // namespace gui

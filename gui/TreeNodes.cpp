@@ -2,6 +2,7 @@
 // and the native items kept in step through batches of changes.
 #include "gui/TreeNodes.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text
   ++under->childCount_;
   ++count_;
   // Under a node the control refused, an item would land at the top level: it gets none.
-  if (view_.TreePeer() && (IsRoot(under) || under->item_ || under->insert_ >= 0)) QueueInsert(*node);
+  if (view_.TreePeer() && (IsRoot(under) || under->item_ || under->insertWaiting_)) QueueInsert(*node);
   return node;
 }
 
@@ -55,20 +56,30 @@ void TTreeNodes::Clear() {
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (updateCount_++ == 0 && view_.TreePeer()) view_.TreePeer()->SetRedraw(false);
+  if (updateCount_++ > 0) return;
+  refused_ = false;
+  if (view_.TreePeer()) view_.TreePeer()->SetRedraw(false);
 }
 
 void TTreeNodes::EndUpdate() {
   if (updateCount_ == 0) return;
   if (--updateCount_ > 0) return;
-  // Drawing resumes also when the control refused an item, so that what it holds shows.
-  try {
-    SendChanges();
-  } catch (const EControlError&) {
-    view_.TreePeer()->SetRedraw(true);
-    throw;
-  }
+  SendChanges();
   if (view_.TreePeer()) view_.TreePeer()->SetRedraw(true);
+}
+
+void TTreeNodes::RaiseRefused() {
+  if (!refused_) return;
+  refused_ = false;
+  throw EControlError("The tree view could not add an item");
+}
+
+// A change made while drawing is on is an update of its own, which it ends.
+void TTreeNodes::Queued() {
+  if (Updating()) return;
+  refused_ = false;
+  SendChanges();
+  RaiseRefused();
 }
 
 void TTreeNodes::Unlink(TTreeNode& node) {
@@ -85,109 +96,109 @@ void TTreeNodes::Unlink(TTreeNode& node) {
   node.previous_ = node.next_ = nullptr;
 }
 
+// The changes that wait for the subtree's nodes go with them; a deletion of its item is all
+// that the control is still owed, and once the tree is empty, the deletion of every item.
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
   std::vector<TTreeNode*> doomed{node};
-  bool waiting = false;  // a change of the subtree is in the batch
+  bool waiting = false;  // a change of the subtree is listed in the batch
   for (size_t i = 0; i < doomed.size(); ++i) {
-    waiting = waiting || doomed[i]->Waiting();
+    waiting = waiting || doomed[i]->setWaiting_ || (doomed[i]->insertWaiting_ && !batch_.walks_);
     for (TTreeNode* child = doomed[i]->firstChild_; child; child = child->next_) doomed.push_back(child);
   }
-  // The batch names live nodes only, so their changes go before they do. A deletion does not
-  // fail: an item the control refused in that batch is reported when drawing resumes.
-  if (waiting) ApplyBatch();
+  if (waiting) {
+    const auto inSubtree = [node](const TTreeNode* listed) {
+      for (; listed; listed = listed->parent_)
+        if (listed == node) return true;
+      return false;
+    };
+    for (std::vector<TTreeNode*>* list : {&batch_.inserts_, &batch_.sets_})
+      list->erase(std::remove_if(list->begin(), list->end(), inSubtree), list->end());
+  }
   view_.NodeDeleting(*node);
-  if (node->item_ && view_.TreePeer()) QueueDelete(*node);
+  if (node->item_) QueueDelete(*node);
   Unlink(*node);
   for (TTreeNode* gone : doomed) delete gone;
   count_ -= static_cast<int>(doomed.size());
-}
-
-TreeItemRef TTreeNodes::ItemRef(const TTreeNode& node) const {
-  if (IsRoot(&node)) return {};
-  return {node.item_, node.insert_};
+  if (count_ == 0 && !batch_.deletions_.empty()) {
+    batch_.deletions_.clear();
+    batch_.deletesAll_ = true;
+  }
+  Queued();
 }
 
 void TTreeNodes::QueueInsert(TTreeNode& node) {
-  node.insert_ = static_cast<int>(batch_.changes.size());
-  newest_ = &node;
-  TreeChange insert;
-  insert.kind = TreeChange::Kind::Insert;
-  insert.parent = ItemRef(*node.parent_);
-  insert.node = &node;
-  Queue(std::move(insert));
+  node.insertWaiting_ = true;
+  // Added to an empty tree, it starts a run in which every node is new.
+  if (count_ == 1) batch_.walks_ = true;
+  if (!batch_.walks_) batch_.inserts_.push_back(&node);
+  Queued();
 }
 
 void TTreeNodes::QueueSet(TTreeNode& node) {
   node.setWaiting_ = true;
-  TreeChange set;
-  set.kind = TreeChange::Kind::Set;
-  set.item = ItemRef(node);
-  set.node = &node;
-  Queue(std::move(set));
+  batch_.sets_.push_back(&node);
+  Queued();
 }
 
+// A deletion takes the items below: those of the children deleted just before it go with it.
 void TTreeNodes::QueueDelete(const TTreeNode& node) {
-  newest_ = nullptr;
-  TreeChange deletion;
-  deletion.kind = TreeChange::Kind::Delete;
-  deletion.item = ItemRef(node);
-  deletion.parent = ItemRef(*node.parent_);
-  Queue(std::move(deletion));
-}
-
-void TTreeNodes::Queue(TreeChange change) {
-  batch_.changes.push_back(std::move(change));
-  if (!Updating()) SendChanges();
-}
-
-void TTreeNodes::KeepFields(TTreeNode& node) {
-  TreeChange& insert = batch_.changes[static_cast<size_t>(node.insert_)];
-  if (insert.keptFields >= 0) return;
-  insert.keptFields = static_cast<int>(batch_.kept.size());
-  batch_.kept.push_back(node.Fields());
-}
-
-// An item the control refused is reported once the batch is done with: its node, and every
-// node added below it, hold no item, and no change names them.
-void TTreeNodes::SendChanges() const {
-  ApplyBatch();
-  if (!refused_) return;
-  refused_ = false;
-  throw EControlError("The tree view could not add an item");
+  std::vector<TreeDeletion>& deletions = batch_.deletions_;
+  while (!deletions.empty() && deletions.back().parent == node.item_) deletions.pop_back();
+  deletions.push_back({node.item_, IsRoot(node.parent_) ? 0 : node.parent_->item_});
 }
 
 // The batch keeps its room, so that the next build of a tree of the same size allocates none.
-void TTreeNodes::ApplyBatch() const {
-  if (batch_.changes.empty()) return;
-  newest_ = nullptr;
-  view_.TreePeer()->Apply(batch_);
-  for (const TreeChange& change : batch_.changes) {
-    if (change.kind == TreeChange::Kind::Insert) {
-      change.node->item_ = change.made;
-      change.node->insert_ = -1;
-      refused_ = refused_ || change.made == 0;
-    } else if (change.kind == TreeChange::Kind::Set) {
-      change.node->setWaiting_ = false;
-    }
-  }
-  batch_.changes.clear();
-  batch_.kept.clear();
+void TTreeNodes::SendChanges() const {
+  if (batch_.Empty()) return;
+  refused_ = view_.TreePeer()->Apply(batch_) > 0 || refused_;
+  for (TTreeNode* node : batch_.sets_) node->setWaiting_ = false;
+  batch_.deletesAll_ = false;
+  batch_.walks_ = false;
+  batch_.deletions_.clear();
+  batch_.inserts_.clear();
+  batch_.sets_.clear();
 }
 
 void TTreeNodes::InsertAllNodes() {
-  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) QueueInsert(*node);
+  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) node->insertWaiting_ = true;
+  batch_.walks_ = count_ > 0;
+  if (!Updating()) SendChanges();
 }
 
 void TTreeNodes::ForgetItems() {
   refused_ = false;
-  batch_.changes.clear();
-  batch_.kept.clear();
-  newest_ = nullptr;
+  batch_.deletesAll_ = false;
+  batch_.walks_ = false;
+  batch_.deletions_.clear();
+  batch_.inserts_.clear();
+  batch_.sets_.clear();
   for (TTreeNode* node = GetFirstNode(); node; node = node->GetNext()) {
     node->item_ = 0;
-    node->insert_ = -1;
+    node->insertWaiting_ = false;
     node->setWaiting_ = false;
   }
+}
+
+int TreeBatch::MakeItems(const MakeItem& make) {
+  int refused = 0;
+  const auto makeItem = [&](TTreeNode& node) {
+    if (!node.insertWaiting_) return;
+    node.insertWaiting_ = false;
+    const TTreeNode* parent = node.parent_;
+    const bool topLevel = nodes_.IsRoot(parent);
+    if (!topLevel && !parent->item_) return;  // below a refused node
+    node.item_ = make(topLevel ? 0 : parent->item_, node.Fields(), &node);
+    if (!node.item_) ++refused;
+  };
+  if (walks_)
+    for (TTreeNode* node = nodes_.GetFirstNode(); node; node = node->GetNext()) makeItem(*node);
+  else
+    for (TTreeNode* node : inserts_) makeItem(*node);
+  return refused;
+}
+
+void TreeBatch::SetItems(const SetItem& set) const {
+  for (const TTreeNode* node : sets_) set(node->item_, node->Fields());
 }
 
 }  // namespace gui

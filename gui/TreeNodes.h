@@ -28,30 +28,31 @@ class TTreeNodes {
   int Count() const { return count_; }
   void Clear();
 
-  // Suspend and resume the drawing of the items; calls nest. Whatever sends the changes that
-  // waited (resuming, reading the tree, adding or deleting while drawing is on) throws
-  // EControlError when the control refused an item; drawing resumes all the same.
+  // Suspend and resume the drawing of the items; calls nest. While drawing is suspended the
+  // changes wait, and go when it resumes or when the tree is read.
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return updateCount_ > 0; }
+  // Throws EControlError when the control refused an item since the outermost update began:
+  // an update that adds nodes reports it once it has ended, and a change made while drawing
+  // is on reports its own. A refused node, and every node added below it, holds no item.
+  void RaiseRefused();
 
   TTreeView& Owner() const { return view_; }
 
  private:
   friend class TTreeNode;
   friend class TTreeView;
+  friend class TreeBatch;
   void Unlink(TTreeNode& node);
   void DestroySubtree(TTreeNode* node);
   void QueueInsert(TTreeNode& node);
   void QueueSet(TTreeNode& node);
   void QueueDelete(const TTreeNode& node);
-  void Queue(TreeChange change);
-  void KeepFields(TTreeNode& node);
+  void Queued();
   void SendChanges() const;
-  void ApplyBatch() const;
   void InsertAllNodes();
   void ForgetItems();
-  TreeItemRef ItemRef(const TTreeNode& node) const;
   bool IsRoot(const TTreeNode* node) const { return node == &root_; }
 
   TTreeView& view_;
@@ -59,14 +60,11 @@ class TTreeNodes {
   int count_ = 0;
   int updateCount_ = 0;
   // The changes the control has not had yet: while drawing is suspended they wait here until
-  // drawing resumes, the control is read or a node they name is deleted, then go in one batch
-  // (ApplyBatch, the one place they leave). Each message to Wine's tree view costs a search over all its
-  // items, so the batch holds one insert per node, which carries the fields set until the next node is added
-  // or deleted, and one set per node changed after that, however often it changes. Sending
-  // them changes nothing that the nodes show, so reading a const tree sends them too.
-  mutable TreeBatch batch_;
-  mutable TTreeNode* newest_ = nullptr;  // its insert waits in the batch and takes its changes
-  mutable bool refused_ = false;         // the control refused an item not reported yet
+  // drawing resumes or the control is read, then go in one batch (SendChanges, the one place
+  // they leave). Sending them changes nothing that the nodes show, so reading a const tree
+  // sends them too.
+  mutable TreeBatch batch_{*this};
+  mutable bool refused_ = false;  // the control refused an item since the outermost update began
 };
 
 }  // namespace gui

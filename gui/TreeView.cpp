@@ -37,7 +37,7 @@ void TTreeView::SetSelected(TTreeNode* node) {
   selected_ = node;
   if (!TreePeer()) return;
   items_.SendChanges();
-  TreePeer()->Select(node ? node->Item() : 0);
+  TreePeer()->Select(node ? node->item_ : 0);
 }
 
 void TTreeView::PeerReadsItems() { items_.SendChanges(); }
@@ -94,6 +94,8 @@ void TTreeView::InitializePeer() {
   if (items_.Updating()) peer.SetRedraw(false);
   items_.InsertAllNodes();
   if (selected_) peer.Select(selected_->Item());
+  // Made while drawing is on, the items were an update of their own.
+  if (!items_.Updating()) items_.RaiseRefused();
 }
 
 void TTreeView::PeerClosing() {

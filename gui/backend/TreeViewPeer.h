@@ -1,11 +1,11 @@
 // The native side of a tree view. Each native item carries the node it shows, so the
-// selection maps back to a node without a search. The nodes hand their changes over in
+// selection maps back to a node without a search. The nodes hand over what changed in
 // batches: each change on its own while drawing is on, and all that waited while drawing was
-// suspended in one batch, so that a peer can send them as cheaply as its control allows.
+// suspended in one batch, which the peer makes as cheaply as its control allows.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "gui/backend/ControlPeer.h"
@@ -13,48 +13,61 @@
 namespace gui {
 
 class TTreeNode;
+class TTreeNodes;
 class IImageListPeer;
 
 using TreeItem = std::uintptr_t;  // the native item; 0 for none
 
+// A node's fields as they are when its batch goes; text points into the node.
 struct TreeItemFields {
-  std::string text;
-  int imageIndex = -1;
-  int selectedIndex = -1;
-  int stateIndex = -1;  // -1: no state picture bits
+  const char* text;
+  int imageIndex;
+  int selectedIndex;
+  int stateIndex;  // -1: no state picture bits
 };
 
-// An item as a change names it: one the control holds (0: the top level), or the one that an
-// insert earlier in the same batch makes.
-struct TreeItemRef {
-  TreeItem item = 0;
-  int insert = -1;  // that insert's place in the batch
+// A made item that goes, with every item below it.
+struct TreeDeletion {
+  TreeItem item;
+  TreeItem parent;  // 0 at the top level
 };
 
-struct TreeChange {
-  enum class Kind : std::uint8_t { Insert, Set, Delete };
-  Kind kind = Kind::Insert;
-  int keptFields = -1;        // Insert: the fields it carries, when its node changed after it
-  TreeItemRef item;           // Set: the item; Delete: the item, with every item below it
-  TreeItemRef parent;         // Insert: appended as its last child; Delete: the item it sits under
-  TTreeNode* node = nullptr;  // Insert: the node the new item shows; Set: the node changed
-  TreeItem made = 0;          // Insert: the new item, written by the peer
-};
+// What the control has not had yet, in three parts that the peer makes in this order: the
+// items that go, the items of the nodes added, the fields of the nodes changed after their
+// items were made. It holds no copy of a node's fields, names no deleted node and no node
+// twice: a node deleted before its batch goes takes its waiting changes with it, and a tree
+// emptied and filled again is made by walking its nodes, with no entry per node.
+class TreeBatch {
+ public:
+  using MakeItem = std::function<TreeItem(TreeItem parent, const TreeItemFields& fields, TTreeNode* node)>;
+  using SetItem = std::function<void(TreeItem item, const TreeItemFields& fields)>;
 
-// Changes in the order they were made.
-struct TreeBatch {
-  std::vector<TreeChange> changes;
-  std::vector<TreeItemFields> kept;  // what inserts carry of nodes changed after them
+  explicit TreeBatch(TTreeNodes& nodes) : nodes_(nodes) {}
 
-  TreeItem ItemOf(const TreeItemRef& ref) const {
-    return ref.insert >= 0 ? changes[ref.insert].made : ref.item;
+  // Every item of the control goes: the tree was emptied.
+  bool DeletesAll() const { return deletesAll_; }
+  // Items made in earlier batches; none lies below another.
+  const std::vector<TreeDeletion>& Deletions() const { return deletions_; }
+  // Calls make for each node added, parents first, with its parent's item and every field it
+  // holds; make appends the item as the last child and answers it, or 0 when the control
+  // refused (it has used up its items, or the process its memory): the nodes below get none.
+  // Answers how many were refused. The definitions are the nodes'.
+  int MakeItems(const MakeItem& make);
+  // Calls set with every field of each node changed after its item was made.
+  void SetItems(const SetItem& set) const;
+
+ private:
+  friend class TTreeNodes;
+  bool Empty() const {
+    return !deletesAll_ && !walks_ && deletions_.empty() && inserts_.empty() && sets_.empty();
   }
-  // False for the item of an insert the control refused: a change naming it is left out, and
-  // an insert under it too, which the control would make at the top level.
-  bool Exists(const TreeItemRef& ref) const { return ref.insert < 0 || changes[ref.insert].made != 0; }
-  // Every field, changed or not, that an insert or a set carries (read from the node as the
-  // batch goes, unless kept; defined with the nodes).
-  TreeItemFields FieldsOf(const TreeChange& change) const;
+
+  TTreeNodes& nodes_;
+  bool deletesAll_ = false;
+  bool walks_ = false;  // every node of the tree is new: they are made in tree order
+  std::vector<TreeDeletion> deletions_;
+  std::vector<TTreeNode*> inserts_;  // in the order they were added, while not walking
+  std::vector<TTreeNode*> sets_;
 };
 
 // What a native tree view reports beyond the events of any control.
@@ -70,10 +83,9 @@ class TreeViewEvents {
 
 class ITreeViewPeer : public IControlPeer {
  public:
-  // Makes the batch's changes in their order and writes each insert's new item to its made:
-  // 0 when the control refused it (it has used up its items, or the process its memory). The
-  // other changes are still made, except those that name a refused item (TreeBatch::Exists).
-  virtual void Apply(TreeBatch& batch) = 0;
+  // Makes the batch's changes and answers how many of its items the control refused
+  // (TreeBatch::MakeItems).
+  [[nodiscard]] virtual int Apply(TreeBatch& batch) = 0;
   virtual TTreeNode* Selected() const = 0;  // the user may have moved the selection
   virtual void Select(TreeItem item) = 0;   // 0 clears the selection
   virtual void SetImages(IImageListPeer* images) = 0;

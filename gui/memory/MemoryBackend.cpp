@@ -156,7 +156,7 @@ int MemoryBackend::BatchCount(const TTreeView& tree) const {
   return PeerAs<MemoryTreeViewPeer>(tree).batches;
 }
 
-TreeItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
+MemoryItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
   return TreePeerOf(node).Item(node.Item()).fields;
 }
 
@@ -201,6 +201,10 @@ std::vector<std::string> MemoryBackend::Pictures(const TImageList& list) const {
 
 int MemoryBackend::PictureSide(const TImageList& list) const {
   return dynamic_cast<const MemoryImageListPeer&>(list.Peer()).side;
+}
+
+int MemoryBackend::PicturesRedrawn(const TImageList& list) const {
+  return dynamic_cast<const MemoryImageListPeer&>(list.Peer()).redrawn;
 }
 
 void MemoryBackend::ShowMessage(ShownMessage message) {

@@ -23,6 +23,21 @@ class TForm;
 class TMemo;
 class TTreeView;
 class TTreeNode;
+
+// The fields as the item holds them: a copy of its node's, as a native control keeps.
+struct MemoryItemFields {
+  MemoryItemFields() = default;
+  explicit MemoryItemFields(const TreeItemFields& fields)
+      : text(fields.text),
+        imageIndex(fields.imageIndex),
+        selectedIndex(fields.selectedIndex),
+        stateIndex(fields.stateIndex) {}
+  std::string text;
+  int imageIndex = -1;
+  int selectedIndex = -1;
+  int stateIndex = -1;
+};
+
 class TImageList;
 class TApplication;
 
@@ -107,7 +122,7 @@ class MemoryBackend : public Backend {
   int RepaintCount(const TTreeView& tree) const;
   // How many batches of changes the items got: one a change while drawing is on.
   int BatchCount(const TTreeView& tree) const;
-  TreeItemFields NativeItem(const TTreeNode& node) const;
+  MemoryItemFields NativeItem(const TTreeNode& node) const;
   // The texts of the control's items in tree order, each after one tab per level.
   std::vector<std::string> NativeTree(const TTreeView& tree) const;
   bool NativeExpanded(const TTreeNode& node) const;
@@ -156,6 +171,8 @@ class MemoryBackend : public Backend {
   // The side of the list's native pictures. A list that changes size redraws what it holds:
   // each picture then reads "<picture> redrawn at <side>".
   int PictureSide(const TImageList& list) const;
+  // How many pictures the list has drawn again at another size.
+  int PicturesRedrawn(const TImageList& list) const;
   // The list refuses the next icon it is given.
   void RefuseNextIcon(TImageList& list);
   // Icon resource names that LoadIconResource does not find.

@@ -94,6 +94,7 @@ int MemoryImageListPeer::AddIcon(sys::Hicon icon) {
 
 void MemoryImageListPeer::Resize(int newSide) {
   side = newSide;
+  redrawn += Count();
   for (std::string& picture : pictures) picture += " redrawn at " + std::to_string(side);
 }
 

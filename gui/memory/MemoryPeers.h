@@ -138,6 +138,7 @@ class MemoryImageListPeer : public IImageListPeer {
   MemoryBackend& backend;
   int side;
   std::vector<std::string> pictures;
+  int redrawn = 0;  // pictures Resize has drawn again
   bool refuseNext = false;
 };
 

@@ -12,28 +12,22 @@ void MemoryTreeViewPeer::Changed() {
   if (redraw) ++repaints;
 }
 
-void MemoryTreeViewPeer::Apply(TreeBatch& batch) {
+int MemoryTreeViewPeer::Apply(TreeBatch& batch) {
   ++batches;
-  for (TreeChange& change : batch.changes) {
-    switch (change.kind) {
-      case TreeChange::Kind::Insert:
-        change.made = batch.Exists(change.parent) && backend.TakeTreeInsert()
-                          ? Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node)
-                          : 0;
-        break;
-      case TreeChange::Kind::Set:
-        if (!batch.Exists(change.item)) break;
-        Item(batch.ItemOf(change.item)).fields = batch.FieldsOf(change);
-        Changed();
-        break;
-      case TreeChange::Kind::Delete:
-        Delete(change.item.item);
-        break;
-    }
-  }
+  if (batch.DeletesAll())
+    while (first_) Delete(first_);
+  for (const TreeDeletion& deletion : batch.Deletions()) Delete(deletion.item);
+  const int refused = batch.MakeItems([this](TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+    return backend.TakeTreeInsert() ? Insert(parent, fields, node) : 0;
+  });
+  batch.SetItems([this](TreeItem item, const TreeItemFields& fields) {
+    Item(item).fields = MemoryItemFields(fields);
+    Changed();
+  });
+  return refused;
 }
 
-TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, TreeItemFields fields, TTreeNode* node) {
+TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
   TreeItem id;
   if (freeItems_.empty()) {
     items_.emplace_back();
@@ -42,13 +36,12 @@ TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, TreeItemFields fields, TTre
     id = freeItems_.back();
     freeItems_.pop_back();
   }
-  MemoryTreeItem item;
+  MemoryTreeItem& item = items_[id - 1];
   item.alive = true;
-  item.fields = std::move(fields);
+  item.fields = MemoryItemFields(fields);
   item.node = node;
   item.parent = parent;
   item.previous = LastOf(parent);
-  items_[id - 1] = item;
   if (LastOf(parent))
     Item(LastOf(parent)).next = id;
   else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "gui/memory/MemoryPeers.h"
@@ -10,7 +11,7 @@
 namespace gui {
 
 struct MemoryTreeItem {
-  TreeItemFields fields;
+  MemoryItemFields fields;
   TTreeNode* node = nullptr;
   TreeItem parent = 0;
   TreeItem firstChild = 0;
@@ -25,7 +26,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
  public:
   using MemoryPeer::MemoryPeer;
 
-  void Apply(TreeBatch& batch) override;
+  int Apply(TreeBatch& batch) override;
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
   void SetImages(IImageListPeer* list) override;
@@ -59,7 +60,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
 
  private:
   void Changed();
-  TreeItem Insert(TreeItem parent, TreeItemFields fields, TTreeNode* node);
+  TreeItem Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node);
   void Delete(TreeItem item);
   bool Contains(TreeItem top, TreeItem item) const;
   TreeItem NextVisible(TreeItem item) const;

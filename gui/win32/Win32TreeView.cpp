@@ -4,8 +4,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <vector>
-
 #include "gui/backend/Backend.h"
 #include "gui/win32/Win32ImageList.h"
 
@@ -22,7 +20,7 @@ UINT StateBits(int stateIndex) {
 TVITEMA ItemWith(const TreeItemFields& fields) {
   TVITEMA item{};
   item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
-  item.pszText = const_cast<char*>(fields.text.c_str());
+  item.pszText = const_cast<char*>(fields.text);
   item.iImage = fields.imageIndex;
   item.iSelectedImage = fields.selectedIndex;
   item.state = StateBits(fields.stateIndex);
@@ -63,34 +61,16 @@ void Win32TreeViewPeer::OnSystemColorsChanged() {
 }
 
 // A batch in as few messages as the control allows: every message names an item, which Wine's
-// tree view finds by a search over all its items. So each insert carries every field, and a
-// deletion that takes a subtree stands for the deletions of its children made just before it:
-// a tree deleted children first goes in one message.
-void Win32TreeViewPeer::Apply(TreeBatch& batch) {
-  std::vector<const TreeChange*> deletions;  // waiting, in their order
-  const auto sendDeletions = [&] {
-    for (const TreeChange* deletion : deletions) TreeView_DeleteItem(Window(), ToItem(deletion->item.item));
-    deletions.clear();
-  };
-  for (TreeChange& change : batch.changes) {
-    switch (change.kind) {
-      case TreeChange::Kind::Delete:
-        while (!deletions.empty() && deletions.back()->parent.item == change.item.item) deletions.pop_back();
-        deletions.push_back(&change);
-        break;
-      case TreeChange::Kind::Insert:
-        sendDeletions();
-        change.made = batch.Exists(change.parent)
-                          ? Insert(batch.ItemOf(change.parent), batch.FieldsOf(change), change.node)
-                          : 0;
-        break;
-      case TreeChange::Kind::Set:
-        sendDeletions();
-        if (batch.Exists(change.item)) Set(batch.ItemOf(change.item), batch.FieldsOf(change));
-        break;
-    }
-  }
-  sendDeletions();
+// tree view finds by a search over all its items. So an emptied tree goes in one message, and
+// each item is made with every field in one message.
+int Win32TreeViewPeer::Apply(TreeBatch& batch) {
+  if (batch.DeletesAll()) TreeView_DeleteItem(Window(), TVI_ROOT);
+  for (const TreeDeletion& deletion : batch.Deletions()) TreeView_DeleteItem(Window(), ToItem(deletion.item));
+  const int refused = batch.MakeItems([this](TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
+    return Insert(parent, fields, node);
+  });
+  batch.SetItems([this](TreeItem item, const TreeItemFields& fields) { Set(item, fields); });
+  return refused;
 }
 
 // TVM_INSERTITEMA answers 0 when the item cannot be made.

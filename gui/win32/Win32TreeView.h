@@ -17,7 +17,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
 
   void SetFont(const TFontData& font) override;
   void SetColor(TColor color) override;
-  void Apply(TreeBatch& batch) override;
+  int Apply(TreeBatch& batch) override;
   // Screen readers name a tree view by its window text, which the tree does not show.
   void SetAccessibleName(const std::string& name) override { SetText(name); }
   TTreeNode* Selected() const override;

@@ -174,6 +174,7 @@ TEST_P(ScaledMainWindow, NodePicturesComeAtTheSizeOfTheDpiAlsoAfterAMoveToAnothe
                        {0, 0, gui::ScaleLength(444, other, 96), gui::ScaleLength(486, other, 96)});
   for (gui::TImageList* list : lists) EXPECT_EQ(memory.PictureSide(*list), otherSide);
   EXPECT_EQ(memory.Pictures(*form->ImageList2), base);
+  EXPECT_EQ(memory.PicturesRedrawn(*form->ImageList2), 0) << "loaded at the new size, not drawn again first";
   std::vector<std::string> expected = base;
   expected.push_back(classIcons[0]);
   expected.push_back(classIcons[1] + " redrawn at " + std::to_string(otherSide));

@@ -34,9 +34,9 @@ class TreeNodes : public ::testing::Test {
   std::vector<std::string> Rows(bool native) {
     std::vector<std::string> rows;
     for (TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext()) {
-      const TreeItemFields fields = native ? app.Backend().NativeItem(*node)
-                                           : TreeItemFields{node->Text(), node->ImageIndex(),
-                                                            node->SelectedIndex(), node->StateIndex()};
+      const MemoryItemFields fields = native ? app.Backend().NativeItem(*node)
+                                             : MemoryItemFields({node->Text().c_str(), node->ImageIndex(),
+                                                                 node->SelectedIndex(), node->StateIndex()});
       rows.push_back(fields.text + " " + std::to_string(fields.imageIndex) + " " +
                      std::to_string(fields.selectedIndex) + " " + std::to_string(fields.stateIndex));
     }
@@ -109,7 +109,7 @@ TEST_F(TreeNodes, NativeItemsHoldThePicturesAndTheStateIndex) {
   node->SetSelectedIndex(2);
   node->SetStateIndex(4);
   node->SetText("Renamed");
-  const TreeItemFields native = app.Backend().NativeItem(*node);
+  const MemoryItemFields native = app.Backend().NativeItem(*node);
   EXPECT_EQ(native.imageIndex, 5);
   EXPECT_EQ(native.selectedIndex, 2);
   EXPECT_EQ(native.stateIndex, 4);
@@ -141,8 +141,8 @@ TEST_F(TreeNodes, UpdatesSuspendDrawingUntilTheOutermostEnd) {
   EXPECT_EQ(app.Backend().RepaintCount(tree) - paintsBefore, 1) << "painted once, at the end";
 }
 
-// The old tree deleted, nodes added and changed: nothing reaches the control before drawing
-// resumes, and then all of it at once.
+// The old tree deleted, nodes added and changed, a subtree added and deleted again: nothing
+// reaches the control before drawing resumes, and then all of it at once.
 TEST_F(TreeNodes, ASuspendedTreeReachesTheControlInOneBatch) {
   TTreeNodes& items = tree.Items();
   items.AddChild(items.Add(nullptr, "Old"), "Old child");
@@ -155,6 +155,9 @@ TEST_F(TreeNodes, ASuspendedTreeReachesTheControlInOneBatch) {
   items.AddChild(process, "100")->SetStateIndex(2);
   process->SetText("Named after a window");
   process->SetImageIndex(7);
+  TTreeNode* doomed = items.AddChild(root, "Doomed");
+  items.AddChild(doomed, "Its child")->SetText("Renamed");
+  doomed->Delete();
   items.AddChild(root, "Last");
   EXPECT_EQ(Batches(), before);
   items.EndUpdate();
@@ -163,7 +166,7 @@ TEST_F(TreeNodes, ASuspendedTreeReachesTheControlInOneBatch) {
 }
 
 // Reading a suspended tree sends what waits first; a subtree deleted before its insert went
-// leaves nothing behind.
+// leaves nothing behind, and a deletion waits like any change.
 TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
   TTreeNodes& items = tree.Items();
   const int before = Batches();
@@ -177,6 +180,7 @@ TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
   items.AddChild(gone, "Its child")->SetText("Renamed");
   gone->Delete();
   child->Delete();
+  EXPECT_EQ(Batches() - before, 1) << "a deletion during an update sends nothing";
   EXPECT_EQ(tree.Selected(), root) << "the control moves the selection to the deleted node's parent";
   items.AddChild(root, "Added after")->SetImageIndex(3);
   items.EndUpdate();
@@ -186,8 +190,8 @@ TEST_F(TreeNodes, ReadingASuspendedTreeSendsWhatWaitsFirst) {
 
 // The control refuses an item, as it does when the process has used up its memory or its
 // quota: the rest of the batch goes in, nothing under the refused item lands at the top
-// level, no later change names it, and the error comes once the batch is done with, drawing
-// resumed. The tree emptied and built again goes in whole.
+// level, no later change names it, and the refusal is raised once, when the update's end
+// asks, drawing resumed. The tree emptied and built again goes in whole.
 TEST_F(TreeNodes, AnItemTheControlRefusesIsReportedAndNothingLandsOutOfPlace) {
   TTreeNodes& items = tree.Items();
   items.BeginUpdate();
@@ -197,13 +201,15 @@ TEST_F(TreeNodes, AnItemTheControlRefusesIsReportedAndNothingLandsOutOfPlace) {
   refused->SetText("P1 renamed");
   items.AddChild(root, "P2")->SetText("P2 renamed");
   app.Backend().RefuseTreeInsert(2);
+  items.EndUpdate();
+  EXPECT_FALSE(app.Backend().RedrawSuspended(tree));
   try {
-    items.EndUpdate();
+    items.RaiseRefused();
     ADD_FAILURE() << "the refused item was not reported";
   } catch (const EControlError& error) {
     EXPECT_STREQ(error.what(), "The tree view could not add an item");
   }
-  EXPECT_FALSE(app.Backend().RedrawSuspended(tree));
+  EXPECT_NO_THROW(items.RaiseRefused()) << "reported once";
   EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tP2 renamed"}));
   EXPECT_EQ(refused->Item(), 0u);
   EXPECT_EQ(below->Item(), 0u);
@@ -217,25 +223,32 @@ TEST_F(TreeNodes, AnItemTheControlRefusesIsReportedAndNothingLandsOutOfPlace) {
   items.Clear();
   TTreeNode* again = items.Add(nullptr, "Task");
   items.AddChild(items.AddChild(again, "P"), "T");
-  EXPECT_NO_THROW(items.EndUpdate());
+  items.EndUpdate();
+  EXPECT_NO_THROW(items.RaiseRefused());
   EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tP", "\t\tT"}));
   EXPECT_EQ(Rows(true), Rows(false));
 }
 
-// A deletion sends what waits first; an item refused then is reported when drawing resumes,
-// and the deletion itself goes ahead.
-TEST_F(TreeNodes, AnItemRefusedBeforeADeletionIsReportedWhenDrawingResumes) {
+// Reads and deletions during an update send what waits but raise nothing: the item refused
+// then is reported when the update's end asks. A node added while drawing is on is an update
+// of its own and reports its refusal itself.
+TEST_F(TreeNodes, ARefusalIsRaisedWhereTheUpdateEndsNotWhereTheTreeIsRead) {
   TTreeNodes& items = tree.Items();
   items.BeginUpdate();
   TTreeNode* root = items.Add(nullptr, "Task");
-  items.AddChild(root, "Refused");
-  TTreeNode* gone = items.AddChild(root, "Gone");
+  TTreeNode* refused = items.AddChild(root, "Refused");
   app.Backend().RefuseTreeInsert(2);
-  EXPECT_NO_THROW(gone->Delete());
-  EXPECT_EQ(items.Count(), 2);
-  EXPECT_THROW(items.EndUpdate(), EControlError);
+  const TTreeView& constTree = tree;
+  EXPECT_NO_THROW(constTree.Selected());
+  EXPECT_EQ(refused->Item(), 0u);
+  EXPECT_NO_THROW(items.AddChild(root, "Gone")->Delete());
+  EXPECT_NO_THROW(items.EndUpdate());
+  EXPECT_THROW(items.RaiseRefused(), EControlError);
   EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task"}));
   EXPECT_NO_THROW(items.AddChild(root, "Later"));
+  EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tLater"}));
+  app.Backend().RefuseTreeInsert(1);
+  EXPECT_THROW(items.AddChild(root, "Refused while drawing"), EControlError);
   EXPECT_EQ(app.Backend().NativeTree(tree), (std::vector<std::string>{"Task", "\tLater"}));
 }
 

@@ -238,9 +238,9 @@ TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits
 
 // A build as the main window makes one, drawing suspended: the old tree deleted children first,
 // nodes added with their fields set right after, a node changed once later ones are there, a
-// node selected and a subtree deleted halfway, a node changed after that. The control ends with the nodes'
-// items and fields, having got one insert per node, one change per node changed after it was sent and one
-// deletion per subtree.
+// node selected and a subtree deleted halfway, a node changed after that. The control ends with
+// the nodes' items and fields, having got one insert per node, which carries the fields the
+// node has when the batch goes, and one deletion per subtree: no change of its own.
 TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessage) {
   TImageList images(form_);
   tree_->SetImages(&images);
@@ -281,15 +281,14 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessag
   TTreeNode* last = fields(items.AddChild(root, "Last"), 1, 1);
   fields(items.AddChild(last, "200"), 2, 2);
   nodes += 2;
-  last->SetText("Renamed once the deletions are sent");
+  last->SetText("Renamed after the deletion");
   fields(last, 6, 1);
   items.EndUpdate();
 
   EXPECT_EQ(NativeRows(WindowOf(*tree_)), NodeRows(*tree_));
   EXPECT_EQ(sent[TVM_INSERTITEMA], nodes);
   EXPECT_EQ(sent[TVM_DELETEITEM], 2);
-  // The later changes of the three nodes sent before them, one message a node.
-  EXPECT_EQ(sent[TVM_SETITEMA], 3);
+  EXPECT_EQ(sent[TVM_SETITEMA], 0);
 }
 
 TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
