@@ -1,16 +1,10 @@
 // What the kernel32 roles share: closing a kernel handle, and the last error with its text.
 #pragma once
 
+#include "system/ErrorCodes.h"
 #include "system/Types.h"
 
 namespace sys {
-
-// Last-error codes the program tells apart
-constexpr std::uint32_t ErrorNoMoreFiles = 18;  // a snapshot walk reached its end
-constexpr std::uint32_t ErrorFileExists = 80;   // a file was to be made under a name that is taken
-// OpenProcess on a process that has ended and that nothing holds any more
-constexpr std::uint32_t ErrorInvalidParameter = 87;
-constexpr std::uint32_t ErrorDiskFull = 112;
 
 class IKernel {
  public:

@@ -22,20 +22,6 @@
 
 namespace sys {
 
-// Last-error codes the scripted system sets where the real one does.
-constexpr std::uint32_t ErrorFileNotFound = 2;
-constexpr std::uint32_t ErrorAccessDenied = 5;
-constexpr std::uint32_t ErrorInvalidHandle = 6;
-constexpr std::uint32_t ErrorNotEnoughMemory = 8;
-constexpr std::uint32_t ErrorBadLength = 24;
-constexpr std::uint32_t ErrorGenFailure = 31;
-constexpr std::uint32_t ErrorSharingViolation = 32;
-constexpr std::uint32_t ErrorInsufficientBuffer = 122;
-constexpr std::uint32_t ErrorAlreadyExists = 183;
-constexpr std::uint32_t ErrorMessageNotFound = 317;
-constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
-constexpr std::uint32_t ErrorTimeout = 1460;
-
 struct ScriptedThread {
   ThreadId id;
   ProcessId process;

@@ -14,17 +14,6 @@
 namespace contract {
 namespace {
 
-constexpr std::uint32_t ErrorBadLength = 24;
-constexpr std::uint32_t ErrorInsufficientBuffer = 122;
-constexpr std::uint32_t ErrorAccessDenied = 5;
-constexpr std::uint32_t ErrorInvalidHandle = 6;
-constexpr std::uint32_t ErrorFileNotFound = 2;
-constexpr std::uint32_t ErrorSharingViolation = 32;
-constexpr std::uint32_t ErrorFileExists = 80;
-constexpr std::uint32_t ErrorAlreadyExists = 183;
-constexpr std::uint32_t ErrorInvalidWindowHandle = 1400;
-constexpr std::uint32_t ErrorTimeout = 1460;
-
 // --- Thread snapshots
 
 TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
@@ -52,7 +41,7 @@ TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
   EXPECT_TRUE(std::all_of(usages.begin(), usages.end(), [](std::uint32_t usage) { return usage == 0; }));
   EXPECT_TRUE(system().CloseHandle(snapshot));
   EXPECT_FALSE(system().CloseHandle(snapshot)) << "closed once";
-  EXPECT_EQ(system().GetLastError(), ErrorInvalidHandle);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidHandle);
 }
 
 TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
@@ -63,7 +52,7 @@ TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
   EXPECT_FALSE(system().Thread32First(snapshot, &entry));
   // Windows documents only the failure; its ToolHelp answers ERROR_BAD_LENGTH.
   EXPECT_EQ(system().GetLastError(), world.Expected(Documented<std::uint32_t>{
-                                         ErrorBadLength, ErrorInsufficientBuffer,
+                                         sys::ErrorBadLength, sys::ErrorInsufficientBuffer,
                                          "Wine exception: it answers ERROR_INSUFFICIENT_BUFFER"}));
   entry.dwSize = sizeof entry;
   EXPECT_TRUE(system().Thread32First(snapshot, &entry));
@@ -119,7 +108,7 @@ TEST_F(SystemCase, TitlesAndClassNamesAreCutAt29CharactersAndANul) {
 TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
   const sys::Hwnd gone = world.StartOther()["destroyed"];
   const auto failsWithInvalidWindow = [&](const char* query, std::uint32_t answer,
-                                          std::uint32_t error = ErrorInvalidWindowHandle) {
+                                          std::uint32_t error = sys::ErrorInvalidWindowHandle) {
     EXPECT_EQ(answer, 0u) << query;
     EXPECT_EQ(system().GetLastError(), error) << query;
   };
@@ -127,7 +116,7 @@ TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
   std::memset(text, 'x', sizeof text);
   failsWithInvalidWindow(
       "GetClassNameA", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)),
-      world.Expected(Documented<std::uint32_t>{ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
+      world.Expected(Documented<std::uint32_t>{sys::ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
                                                "Wine exception: GetClassNameA answers "
                                                "ERROR_INVALID_PARAMETER"}));
   std::memset(text, 'x', sizeof text);
@@ -163,14 +152,14 @@ TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {
   const sys::Hwnd gone = world.StartOther()["destroyed"];
   std::uintptr_t answer = 0;
   EXPECT_EQ(system().SendMessageTimeoutA(gone, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
-  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
   EXPECT_FALSE(system().ShowWindowAsync(gone, sys::SwMinimize));
-  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
   EXPECT_FALSE(system().PostMessageA(gone, sys::WmNull, 0, 0));
-  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
   EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0,
                                      sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
-  EXPECT_EQ(system().GetLastError(), ErrorInvalidWindowHandle);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
 }
 
 // GetParent answers the owner of a pop-up window only; GWL_HWNDPARENT the owner of any.
@@ -216,7 +205,7 @@ TEST_F(SystemCase, TheProbeOfAHungWindowFailsWithTimeout) {
   std::uintptr_t answer = 1;
   EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer),
             0);
-  EXPECT_EQ(system().GetLastError(), ErrorTimeout);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorTimeout);
   EXPECT_NE(
       system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
 }
@@ -273,7 +262,7 @@ TEST_F(SystemCase, AnEndedProcessStillHeldOpensWithAnExitTimeAndRefusesTerminati
   EXPECT_EQ(ended != 0,
             world.Expected(Documented<bool>{false, true, "Wine exception: it accepts the termination"}));
   if (!ended) {
-    EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
+    EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   }
   system().CloseHandle(process);
 }
@@ -313,12 +302,12 @@ TEST_F(SystemCase, AHandleWithoutTheRightIsRefused) {
   const sys::KernelHandle query = system().OpenProcess(sys::ProcessQueryLimitedInformation, 0, other.process);
   ASSERT_NE(query, 0u);
   EXPECT_FALSE(system().TerminateProcess(query, 0));
-  EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   system().CloseHandle(query);
   const sys::KernelHandle terminate = system().OpenProcess(sys::ProcessTerminate, 0, other.process);
   sys::FileTime a{}, b{}, c{}, d{};
   EXPECT_FALSE(system().GetProcessTimes(terminate, &a, &b, &c, &d));
-  EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   system().CloseHandle(terminate);
 }
 
@@ -328,14 +317,14 @@ TEST_F(SystemCase, AFileOpenedWithoutSharingCannotBeOpenedAgain) {
   const sys::KernelHandle first = Create("Contract.txt", sys::CreateAlways);
   ASSERT_NE(first, sys::InvalidHandleValue);
   EXPECT_EQ(Create("Contract.txt", sys::CreateAlways), sys::InvalidHandleValue);
-  EXPECT_EQ(system().GetLastError(), ErrorSharingViolation);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorSharingViolation);
   system().CloseHandle(first);
 }
 
 TEST_F(SystemCase, ANewFileIsNotCreatedOverAnExistingOne) {
   Write("Contract.txt", "old");
   EXPECT_EQ(Create("Contract.txt", sys::CreateNew), sys::InvalidHandleValue);
-  EXPECT_EQ(system().GetLastError(), ErrorFileExists);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorFileExists);
   const sys::KernelHandle fresh = Create("Contract.new", sys::CreateNew);
   EXPECT_NE(fresh, sys::InvalidHandleValue);
   system().CloseHandle(fresh);
@@ -344,16 +333,16 @@ TEST_F(SystemCase, ANewFileIsNotCreatedOverAnExistingOne) {
 
 TEST_F(SystemCase, MovesRefuseAMissingSourceAnExistingTargetWithoutTheFlagAndAnOpenTarget) {
   EXPECT_FALSE(system().MoveFileExA("Missing.txt", "Contract.txt", sys::MovefileReplaceExisting));
-  EXPECT_EQ(system().GetLastError(), ErrorFileNotFound);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorFileNotFound);
   Write("Contract.txt", "old");
   Write("Contract.new", "new");
   EXPECT_FALSE(system().MoveFileExA("Contract.new", "Contract.txt", 0));
-  EXPECT_EQ(system().GetLastError(), ErrorAlreadyExists);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorAlreadyExists);
   // Windows documents only that a file must be closed before it can be moved or replaced.
   const sys::KernelHandle open = Create("Contract.txt", sys::OpenExisting);
   EXPECT_FALSE(system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting));
   const std::uint32_t error = system().GetLastError();
-  EXPECT_TRUE(error == ErrorSharingViolation || error == ErrorAccessDenied) << error;
+  EXPECT_TRUE(error == sys::ErrorSharingViolation || error == sys::ErrorAccessDenied) << error;
   system().CloseHandle(open);
   EXPECT_EQ(Read("Contract.txt"), "old");
   EXPECT_TRUE(system().MoveFileExA("Contract.new", "Contract.txt",
@@ -370,12 +359,12 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
             sys::FileAttributeReadonly);
   // Windows: "Applications can read the file, but cannot write to it or delete it."
   EXPECT_FALSE(system().DeleteFileA("Contract.txt"));
-  EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   // Wine maps the mark to the file's write permission, which root is never denied.
   const sys::KernelHandle written = Create("Contract.txt", sys::OpenExisting);
   const bool refused = written == sys::InvalidHandleValue;
   if (refused) {
-    EXPECT_EQ(system().GetLastError(), ErrorAccessDenied);
+    EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   } else {
     system().CloseHandle(written);
   }
