@@ -5,118 +5,26 @@
 #pragma once
 
 #include <cassert>
-#include <cctype>
 #include <deque>
 #include <list>
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <string>
-#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "system/System.h"
+#include "system/scripted/CallText.h"
+#include "system/scripted/FailureRule.h"
+#include "system/scripted/NotifyIconCall.h"
+#include "system/scripted/ScriptedFile.h"
+#include "system/scripted/ScriptedProcess.h"
+#include "system/scripted/ScriptedWindow.h"
 #include "system/scripted/WindowOrder.h"
 
 namespace sys {
-
-struct ScriptedThread {
-  ThreadId id;
-  ProcessId process;
-  std::uint32_t usage;
-};
-
-// A top-level window; the defaults describe a plain visible application window.
-struct ScriptedWindow {
-  ThreadId thread = 0;
-  bool visible = true;
-  Hwnd owner = 0;  // GetWindowLongA with GwlHwndParent
-  std::uint32_t exStyle = 0;
-  bool minimised = false;
-  std::string className = "ScriptedWindow";
-  std::string title;
-  Hicon classIcon = 0;
-  // A pop-up window: GetParent answers its owner; for any other top-level window it answers 0.
-  bool popup = false;
-  // The thread reads no messages: SendMessageTimeoutA times out, asynchronous changes wait for
-  // good, and a call that waits for the thread hangs.
-  bool hung = false;
-  // How many more calls naming the window still find it; the next one finds it destroyed.
-  // Enumerations list it until then. -1: it never vanishes.
-  int vanishAfterCalls = -1;
-  bool destroyed = false;
-};
-
-struct ScriptedProcess {
-  FileTime creation{};
-  bool running = true;
-  std::uint32_t exitCode = 0;
-  FileTime exit{};  // set when the process ends
-  // An ended process can still be opened while another holder keeps its object alive.
-  bool objectRemains = false;
-};
-
-// A file, by its name without regard to case.
-struct ScriptedFile {
-  std::string content;
-  bool readOnly = false;
-};
-
-// Whether the system has a call of this name.
-bool IsCall(std::string_view call);
-// Whether a call of this name can fail at all; GetLastError, for one, cannot.
-bool CanFail(const std::string& call);
-// The last error a failing call of this name leaves, as the real call would.
-std::uint32_t FailureError(const std::string& call);
-
-// Makes calls of one name fail: every one, or only the nth of those that match, or only those
-// about one subject (the window, handle, process or atom the call names first). A rule
-// without a name matches every call that can fail, each with its own failure's error.
-class FailureRule {
- public:
-  explicit FailureRule(std::string call) : call_(std::move(call)) {}
-  FailureRule& OnCall(int occurrence) {  // 1 for the first matching call
-    occurrence_ = occurrence;
-    return *this;
-  }
-  FailureRule& For(std::uint32_t subject) {
-    subject_ = subject;
-    return *this;
-  }
-  FailureRule& WithError(std::uint32_t error) {
-    error_ = error;
-    return *this;
-  }
-
-  // Counts the call when it matches; true when this one is to fail.
-  bool Strikes(const std::string& call, std::optional<std::uint32_t> subject);
-  std::uint32_t Error(const std::string& call) const;
-
- private:
-  std::string call_;  // empty: any call that can fail
-  std::optional<std::uint32_t> subject_;
-  int occurrence_ = 0;  // 0: every matching call
-  int seen_ = 0;
-  std::optional<std::uint32_t> error_;
-};
-
-struct PostedMessage {
-  Hwnd window;
-  std::uint32_t message;
-  std::uintptr_t wParam;
-  std::intptr_t lParam;
-  bool operator==(const PostedMessage& other) const {
-    return window == other.window && message == other.message && wParam == other.wParam &&
-           lParam == other.lParam;
-  }
-};
-
-struct NotifyIconCall {
-  std::uint32_t message;
-  NotifyIconData data;
-};
 
 class ScriptedSystem final : public ISystem {
  public:
@@ -162,7 +70,7 @@ class ScriptedSystem final : public ISystem {
   const std::vector<NotifyIconCall>& NotifyIconCalls() const { return notifyCalls_; }
 
   // Every call of the system, by the file that answers it; the failure rules know each by its
-  // name from the table of calls in ScriptedSystem.cpp.
+  // name from the table of calls in FailureRule.cpp.
   // ScriptedSystem.cpp: kernel handles, the last error and ToolHelp
   Bool CloseHandle(KernelHandle handle) override;
   std::uint32_t GetLastError() override;
@@ -281,21 +189,6 @@ class ScriptedSystem final : public ISystem {
   bool hangsExpected_ = false;
   std::vector<std::string> hangs_;
 };
-
-namespace scripted {
-// Atom names and window texts compare without regard to case.
-inline std::string Folded(const char* text) {
-  std::string folded = text ? text : "";
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
-
-inline std::string ArgText(const char* text) { return text ? '"' + std::string(text) + '"' : "null"; }
-template <class Integer>
-std::string ArgText(Integer value) {
-  return std::to_string(value);
-}
-}  // namespace scripted
 
 template <class... Args>
 bool ScriptedSystem::Recorded(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {

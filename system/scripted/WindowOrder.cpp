@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "system/WindowManager.h"
-#include "system/scripted/ScriptedSystem.h"
+#include "system/scripted/ScriptedWindow.h"
 
 namespace sys {
 void WindowOrder::AddOnTop(Hwnd handle, ScriptedWindow& window) {
