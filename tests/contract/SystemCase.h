@@ -1,5 +1,7 @@
-// The fixture of the system cases: the world begun and ended around each case, and the few
-// readings several cases make.
+// The fixture of the system cases, one file of cases for each system role (SnapshotCases.cpp,
+// WindowCases.cpp, ProcessCases.cpp …): the world begun and ended around each case, and the
+// few readings several cases make. Each case holds on the scripted system as on Windows; where
+// Wine departs from Windows' documentation the case says so.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,0 +1,56 @@
+// Contract cases of thread snapshots through ToolHelp.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/contract/SystemCase.h"
+
+namespace contract {
+namespace {
+
+TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
+  const OtherProgram other = world.StartOther();
+  const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
+  ASSERT_NE(snapshot, sys::InvalidHandleValue);
+  std::vector<sys::ThreadId> own;
+  std::vector<std::uint32_t> usages;
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof entry;
+  for (sys::Bool read = system().Thread32First(snapshot, &entry); read;
+       read = system().Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == other.process) own.push_back(entry.th32ThreadID);
+    usages.push_back(entry.cntUsage);
+    EXPECT_EQ(entry.dwSize, 28u);
+  }
+  EXPECT_EQ(system().GetLastError(), sys::ErrorNoMoreFiles);
+  EXPECT_FALSE(system().Thread32Next(snapshot, &entry)) << "the end stays the end";
+  EXPECT_EQ(system().GetLastError(), sys::ErrorNoMoreFiles);
+  std::sort(own.begin(), own.end());
+  std::vector<sys::ThreadId> expected{other.mainThread, other.hungThread};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(own, expected);
+  // Windows documents cntUsage as no longer used, always 0.
+  EXPECT_TRUE(std::all_of(usages.begin(), usages.end(), [](std::uint32_t usage) { return usage == 0; }));
+  EXPECT_TRUE(system().CloseHandle(snapshot));
+  EXPECT_FALSE(system().CloseHandle(snapshot)) << "closed once";
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidHandle);
+}
+
+TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
+  world.StartOther();
+  const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof entry - 1;
+  EXPECT_FALSE(system().Thread32First(snapshot, &entry));
+  // Windows documents only the failure; its ToolHelp answers ERROR_BAD_LENGTH.
+  EXPECT_EQ(system().GetLastError(), world.Expected(Documented<std::uint32_t>{
+                                         sys::ErrorBadLength, sys::ErrorInsufficientBuffer,
+                                         "Wine exception: it answers ERROR_INSUFFICIENT_BUFFER"}));
+  entry.dwSize = sizeof entry;
+  EXPECT_TRUE(system().Thread32First(snapshot, &entry));
+  system().CloseHandle(snapshot);
+}
+
+}  // namespace
+}  // namespace contract

@@ -1,0 +1,195 @@
+// Contract cases of other programs' windows: their order, the hidden window every thread has,
+// their texts and owners, the show states of the menu, a window that is gone and a thread
+// that reads no messages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/contract/SystemCase.h"
+
+namespace contract {
+namespace {
+
+TEST_F(SystemCase, AThreadsWindowsComeInZOrderNewestOnTopAndTheBottomMoveSendsOneLast) {
+  const OtherProgram other = world.StartOther();
+  const std::vector<sys::Hwnd> three{other["first"], other["second"], other["third"]};
+  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three),
+            (std::vector<sys::Hwnd>{other["third"], other["second"], other["first"]}));
+  EXPECT_TRUE(
+      system().SetWindowPos(other["third"], sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize));
+  EXPECT_EQ(Among(ThreadWindows(other.mainThread), three),
+            (std::vector<sys::Hwnd>{other["second"], other["first"], other["third"]}));
+  EXPECT_TRUE(system().SetWindowPos(other["third"], sys::HwndTop, 0, 0, 0, 0,
+                                    sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
+  EXPECT_TRUE(world.Eventually([&] {
+    return ThreadWindows(other.mainThread).front() != other["first"] &&
+           Among(ThreadWindows(other.mainThread), three).front() == other["third"];
+  })) << "the asynchronous move is carried out by the window's thread";
+}
+
+TEST_F(SystemCase, EveryGuiThreadHasAHiddenDefaultImeWindow) {
+  const OtherProgram other = world.StartOther();
+  for (sys::ThreadId thread : {other.mainThread, other.hungThread}) {
+    int ime = 0;
+    for (sys::Hwnd window : ThreadWindows(thread))
+      if (ClassName(window) == "IME") {
+        ++ime;
+        EXPECT_EQ(Title(window), "Default IME");
+        EXPECT_FALSE(system().IsWindowVisible(window));
+      }
+    EXPECT_EQ(ime, 1) << "thread " << thread;
+  }
+}
+
+TEST_F(SystemCase, TitlesAndClassNamesAreCutAt29CharactersAndANul) {
+  const OtherProgram other = world.StartOther();
+  char text[30];
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(system().GetWindowTextA(other["long"], text, 30), 29);
+  EXPECT_STREQ(text, "Contract window with a forty-");
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(system().GetClassNameA(other["long"], text, 30), 29);
+  EXPECT_STREQ(text, "TarmelonContractHelperLongCla");
+}
+
+// What a tree build asks of a window, answered for one that is gone: zeros, empty texts and
+// the invalid-window error.
+TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
+  const sys::Hwnd gone = world.StartOther()["destroyed"];
+  const auto failsWithInvalidWindow = [&](const char* query, std::uint32_t answer,
+                                          std::uint32_t error = sys::ErrorInvalidWindowHandle) {
+    EXPECT_EQ(answer, 0u) << query;
+    EXPECT_EQ(system().GetLastError(), error) << query;
+  };
+  char text[30];
+  std::memset(text, 'x', sizeof text);
+  failsWithInvalidWindow(
+      "GetClassNameA", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)),
+      world.Expected(Documented<std::uint32_t>{sys::ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
+                                               "Wine exception: GetClassNameA answers "
+                                               "ERROR_INVALID_PARAMETER"}));
+  std::memset(text, 'x', sizeof text);
+  failsWithInvalidWindow("GetWindowTextA",
+                         static_cast<std::uint32_t>(system().GetWindowTextA(gone, text, 30)));
+  EXPECT_STREQ(text, "") << "GetWindowTextA empties the buffer";
+  failsWithInvalidWindow("GetWindowLongA",
+                         static_cast<std::uint32_t>(system().GetWindowLongA(gone, sys::GwlHwndParent)));
+  failsWithInvalidWindow("GetParent", system().GetParent(gone));
+  failsWithInvalidWindow("GetClassLongA", system().GetClassLongA(gone, sys::GclHIcon));
+  EXPECT_FALSE(system().IsWindowVisible(gone));
+  EXPECT_FALSE(system().IsIconic(gone));
+}
+
+// Windows: "If the callback function returns FALSE on any enumerated window, or if there are
+// no windows found in the thread […], the return value is FALSE."
+TEST_F(SystemCase, AnEnumerationStoppedByItsCallbackAnswersFalse) {
+  const OtherProgram other = world.StartOther();
+  int calls = 0;
+  EXPECT_FALSE(system().EnumThreadWindows(
+      other.mainThread,
+      [](sys::Hwnd, std::intptr_t count) -> sys::Bool {
+        ++*reinterpret_cast<int*>(count);
+        return 0;
+      },
+      reinterpret_cast<std::intptr_t>(&calls)));
+  EXPECT_EQ(calls, 1);
+}
+
+// What the commands and the guard send to a window that is gone fails with the invalid-window
+// error and waits for nothing.
+TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {
+  const sys::Hwnd gone = world.StartOther()["destroyed"];
+  std::uintptr_t answer = 0;
+  EXPECT_EQ(system().SendMessageTimeoutA(gone, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().ShowWindowAsync(gone, sys::SwMinimize));
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().PostMessageA(gone, sys::WmNull, 0, 0));
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0,
+                                     sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
+  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+}
+
+// GetParent answers the owner of a pop-up window only; GWL_HWNDPARENT the owner of any.
+TEST_F(SystemCase, GetParentGivesThePopUpsOwnerAndTheOwnerStyleEveryOwner) {
+  const OtherProgram other = world.StartOther();
+  const sys::Hwnd owner = other["first"];
+  EXPECT_EQ(system().GetParent(other["popup"]), owner);
+  EXPECT_EQ(static_cast<sys::Hwnd>(system().GetWindowLongA(other["popup"], sys::GwlHwndParent)), owner);
+  EXPECT_EQ(system().GetParent(other["owned"]), 0u);
+  EXPECT_EQ(static_cast<sys::Hwnd>(system().GetWindowLongA(other["owned"], sys::GwlHwndParent)), owner);
+  EXPECT_EQ(system().GetParent(owner), 0u);
+  EXPECT_EQ(system().GetWindowLongA(owner, sys::GwlHwndParent), 0);
+}
+
+// ShowWindow answers whether the window was visible before; the states leave it as the menu
+// items promise.
+TEST_F(SystemCase, TheShowStatesOfTheMenuDoWhatTheirTablePromises) {
+  const sys::Hwnd window = world.StartOther()["second"];
+  struct Row {
+    std::int32_t command;
+    bool wasVisible;
+    bool visible;
+    bool minimised;
+  };
+  const Row rows[] = {{sys::SwMinimize, true, true, true}, {sys::SwHide, true, false, true},
+                      {sys::SwShowNa, false, true, true},  {sys::SwShowNormal, true, true, false},
+                      {sys::SwHide, true, false, false},   {sys::SwShowMinNoActive, false, true, true},
+                      {sys::SwRestore, true, true, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    EXPECT_EQ(system().ShowWindow(window, row.command) != 0, row.wasVisible);
+    EXPECT_EQ(system().IsWindowVisible(window) != 0, row.visible);
+    EXPECT_EQ(system().IsIconic(window) != 0, row.minimised);
+  }
+  EXPECT_TRUE(system().ShowWindowAsync(window, sys::SwMinimize)) << "the request is taken";
+  EXPECT_TRUE(world.Eventually([&] { return system().IsIconic(window) != 0; }));
+}
+
+// --- A thread that reads no messages
+
+TEST_F(SystemCase, TheProbeOfAHungWindowFailsWithTimeout) {
+  const OtherProgram other = world.StartOther();
+  std::uintptr_t answer = 1;
+  EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer),
+            0);
+  EXPECT_EQ(system().GetLastError(), sys::ErrorTimeout);
+  EXPECT_NE(
+      system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
+}
+
+// What Tarmelon does to another program's windows returns at once however that program
+// hangs; the synchronous forms wait for it.
+TEST_F(SystemCase, TheCallsTarmelonMakesOnAHungWindowDoNotWait) {
+  const sys::Hwnd hung = world.StartOther()["hung"];
+  const std::uint32_t async = sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos;
+  char text[30];
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"ShowWindowAsync", [&] { system().ShowWindowAsync(hung, sys::SwMinimize); }},
+      {"SetWindowPos async", [&] { system().SetWindowPos(hung, sys::HwndBottom, 0, 0, 0, 0, async); }},
+      {"PostMessageA", [&] { system().PostMessageA(hung, sys::WmNull, 0, 0); }},
+      {"queries",
+       [&] {
+         system().IsWindowVisible(hung);
+         system().IsIconic(hung);
+         system().GetWindowLongA(hung, sys::GwlExStyle);
+         system().GetWindowTextA(hung, text, 30);
+         system().GetClassNameA(hung, text, 30);
+         system().GetClassLongA(hung, sys::GclHIcon);
+         system().GetParent(hung);
+       }},
+  };
+  for (const auto& [name, call] : calls) EXPECT_FALSE(world.Waits(call)) << name;
+  EXPECT_TRUE(world.Waits([&] { system().ShowWindow(hung, sys::SwMinimize); })) << "ShowWindow";
+  EXPECT_TRUE(world.Waits([&] {
+    system().SetWindowPos(hung, sys::HwndBottom, 0, 0, 0, 0, sys::SwpNoActivate | SwpNoMoveSize);
+  })) << "SetWindowPos";
+}
+
+}  // namespace
+}  // namespace contract
