@@ -4,18 +4,19 @@
 #include <commctrl.h>
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "gui/Application.h"
 #include "gui/win32/Win32Backend.h"
 #include "system/win32/NativeHandles.h"
 #include "system/win32/Win32System.h"
 #include "tests/contract/World.h"
+#include "tests/wine/support/RemoteTree.h"
 #include "tests/wine/support/RunningProgram.h"
 #include "tests/wine/support/WineHost.h"
+#include "tests/wine/support/WindowReport.h"
 
 namespace contract {
 namespace {
@@ -36,24 +37,6 @@ struct PendingCall {
     return 0;
   }
 };
-
-// Reads the helper's report into other; true once it has been read to its "process" line.
-bool ReadReport(OtherProgram& other) {
-  std::ifstream report(Report);
-  other = {};
-  std::string name;
-  unsigned long value = 0, thread = 0;
-  while (report >> name >> value) {
-    if (name == "process") {
-      other.process = value;
-      return true;
-    }
-    report >> thread;
-    other.windows[name] = value;
-    (name == "hung" ? other.hungThread : other.mainThread) = thread;
-  }
-  return false;
-}
 
 class Win32World final : public World {
  public:
@@ -76,12 +59,17 @@ class Win32World final : public World {
   OtherProgram StartOther() override {
     DeleteFileA(Report);
     other_ = std::make_unique<winetest::RunningProgram>(TARMELON_CONTRACT_HELPER_EXE, Report);
-    OtherProgram other;
-    // The report may be seen before this process can open it: wait until it reads whole, up to
-    // its last line, the process.
-    if (!other_->Started() || !winetest::WaitFor([&] { return ReadReport(other); })) {
+    const std::optional<winetest::WindowReport> report =
+        other_->Started() ? winetest::AwaitWindowReport(Report) : std::nullopt;
+    if (!report) {
       std::fprintf(stderr, "the helper program did not start\n");
       return {};
+    }
+    OtherProgram other;
+    other.process = report->process;
+    for (const auto& [name, entry] : report->windows) {
+      other.windows[name] = sys::FromNative(entry.window);
+      (name == "hung" ? other.hungThread : other.mainThread) = entry.thread;
     }
     return other;
   }
@@ -128,16 +116,7 @@ class Win32World final : public World {
     application_.reset();
     form_ = nullptr;
   }
-  void Settle() override {
-    for (int round = 0; round < 3; ++round) {
-      MSG message;
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-      }
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-  }
+  void Settle() override { winetest::PumpMessagesFor(60); }
   void Focus(gui::TTreeView& tree) override {
     SetFocus(WindowOf(tree));
     Settle();
@@ -154,7 +133,8 @@ class Win32World final : public World {
   }
   std::vector<std::string> NativeItems(const gui::TTreeView& tree) override {
     std::vector<std::string> items;
-    ReadItems(WindowOf(tree), TreeView_GetRoot(WindowOf(tree)), 0, items);
+    for (const winetest::RemoteItem& item : winetest::RemoteTree(WindowOf(tree)).Items())
+      items.push_back(std::to_string(item.level) + ' ' + item.text);
     return items;
   }
   void Press(gui::TTreeView& tree, std::uint16_t key) override {
@@ -174,27 +154,12 @@ class Win32World final : public World {
       DeleteFileA(name);
     }
   }
-  static void ReadItems(HWND tree, HTREEITEM item, int level, std::vector<std::string>& items) {
-    for (; item; item = TreeView_GetNextSibling(tree, item)) {
-      char text[64] = {};
-      TVITEMA query{};
-      query.mask = TVIF_TEXT;
-      query.hItem = item;
-      query.pszText = text;
-      query.cchTextMax = sizeof text;
-      TreeView_GetItem(tree, &query);
-      items.push_back(std::to_string(level) + ' ' + text);
-      ReadItems(tree, TreeView_GetChild(tree, item), level + 1, items);
-    }
-  }
   // A button pressed and released at the middle of the node's label, or below the items.
   void PostButton(gui::TTreeView& tree, gui::TTreeNode* node, UINT down, UINT up, WPARAM held) {
     HWND window = WindowOf(tree);
     RECT area{};
     if (node) {
-      const HTREEITEM item = ItemOf(*node);
-      std::memcpy(&area, &item, sizeof item);  // the item goes in where the rectangle comes back
-      SendMessageA(window, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+      area = winetest::RemoteTree(window).ItemRect(ItemOf(*node));
     } else {
       GetClientRect(window, &area);
       area.top = area.bottom - 10;

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/wine/support/TarmelonWindow.h"
+#include "tests/wine/support/WindowReport.h"
 
 namespace {
 
@@ -27,19 +29,6 @@ using winetest::TarmelonWindow;
 using winetest::WaitFor;
 
 constexpr char Report[] = "fixture-windows.txt";
-
-std::map<std::string, HWND> ReadReport() {
-  std::map<std::string, HWND> windows;
-  std::ifstream report(Report);
-  std::string name;
-  unsigned long value = 0, thread = 0;
-  while (report >> name >> value) {
-    if (name == "process") continue;
-    report >> thread;
-    windows[name] = reinterpret_cast<HWND>(value);
-  }
-  return windows;
-}
 
 std::string ReadFile(const char* name) {
   std::ifstream file(name, std::ios::binary);
@@ -89,8 +78,9 @@ class Commands : public ::testing::Test {
     ASSERT_TRUE(tarmelon_.Build("First Task"));
     fixture_ = std::make_unique<RunningProgram>(TARMELON_FIXTURE_EXE, Report);
     ASSERT_TRUE(fixture_->Started());
-    ASSERT_TRUE(WaitFor([] { return GetFileAttributesA(Report) != INVALID_FILE_ATTRIBUTES; }));
-    windows_ = ReadReport();
+    const std::optional<winetest::WindowReport> report = winetest::AwaitWindowReport(Report);
+    ASSERT_TRUE(report) << "the fixture reported no windows";
+    for (const auto& [name, entry] : report->windows) windows_[name] = entry.window;
     ASSERT_TRUE(tarmelon_.Build("Last Task"));   // the right tree: the fixture alone
     ASSERT_TRUE(tarmelon_.Build("First Task"));  // the left tree: everything
   }

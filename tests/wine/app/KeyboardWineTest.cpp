@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/wine/support/TarmelonWindow.h"
-#include "tests/wine/support/WineHost.h"
+#include "tests/wine/support/X11Driver.h"
 
 namespace {
 
@@ -65,15 +65,7 @@ bool CloseBoxOf(HWND window, POINT& point) {
 // before any test starts the program, which reads it when it starts.
 class WineDrawsTitleBars : public ::testing::Environment {
  public:
-  void SetUp() override {
-    if (!winetest::RunsOnWine()) return;
-    HKEY key;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, &key, nullptr) != ERROR_SUCCESS)
-      return;
-    RegSetValueExA(key, "Decorated", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-    RegCloseKey(key);
-  }
+  void SetUp() override { winetest::SetX11DriverOption("Decorated", "N"); }
 };
 const auto* const kTitleBars = ::testing::AddGlobalTestEnvironment(new WineDrawsTitleBars);
 

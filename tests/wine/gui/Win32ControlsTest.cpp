@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -25,35 +24,14 @@
 #include "gui/TreeView.h"
 #include "gui/win32/Win32Backend.h"
 #include "system/win32/NativeHandles.h"
+#include "tests/wine/support/MessagePump.h"
+#include "tests/wine/support/RemoteTree.h"
+#include "tests/wine/support/X11Driver.h"
 
 namespace gui {
 namespace {
 
 HWND WindowOf(const TControl& control) { return sys::ToNative<HWND>(control.Peer()->Handle()); }
-
-// Runs the thread's messages until done() holds or two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > 2000) return false;
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
-
-// Runs the messages already queued, waiting for none.
-void RunQueuedMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
 
 // Once a popup menu is open, Up reaches its last item and Return chooses it.
 HWND menuKeysTo = nullptr;
@@ -99,25 +77,11 @@ std::ostream& operator<<(std::ostream& out, const TreeRow& row) {
              << row.state;
 }
 
-void ReadNativeRows(HWND tree, HTREEITEM item, int level, std::vector<TreeRow>& rows) {
-  for (; item; item = TreeView_GetNextSibling(tree, item)) {
-    char text[64] = {};
-    TVITEMA query{};
-    query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM;
-    query.hItem = item;
-    query.stateMask = TVIS_STATEIMAGEMASK;
-    query.pszText = text;
-    query.cchTextMax = sizeof text;
-    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query));
-    rows.push_back({level, text, query.iImage, query.iSelectedImage, static_cast<int>(query.state >> 12),
-                    reinterpret_cast<const TTreeNode*>(query.lParam)});
-    ReadNativeRows(tree, TreeView_GetChild(tree, item), level + 1, rows);
-  }
-}
-
 std::vector<TreeRow> NativeRows(HWND tree) {
   std::vector<TreeRow> rows;
-  ReadNativeRows(tree, TreeView_GetRoot(tree), 0, rows);
+  for (const winetest::RemoteItem& item : winetest::RemoteTree(tree).Items())
+    rows.push_back({item.level, item.text, item.image, item.selectedImage, item.stateIndex,
+                    reinterpret_cast<const TTreeNode*>(item.param)});
   return rows;
 }
 
@@ -156,6 +120,10 @@ class SentMessages {
 class Win32Controls : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The private X server runs no window manager, and Wine waits 2 s for one each time a
+    // window with a title bar is hidden: at the end of every case, as its form goes, and as a
+    // message box closes. Managed=N says that none manages the windows, and Wine waits no more.
+    winetest::SetX11DriverOption("Managed", "N");
     static Win32Backend backend;
     UseBackend(backend);
   }
@@ -176,7 +144,7 @@ class Win32Controls : public ::testing::Test {
     second_ = tree_->Items().AddChild(root_, "Second");
     form_->Show();
     TreeView_Expand(WindowOf(*tree_), reinterpret_cast<HTREEITEM>(root_->Item()), TVE_EXPAND);
-    RunQueuedMessages();
+    winetest::RunQueuedMessages();
   }
   ~Win32Controls() override {
     application_.Shutdown();
@@ -185,10 +153,8 @@ class Win32Controls : public ::testing::Test {
 
   // The middle of a node's label, in screen coordinates.
   POINT LabelCentre(const TTreeNode& node) {
-    RECT area{};
-    const HTREEITEM item = reinterpret_cast<HTREEITEM>(node.Item());
-    std::memcpy(&area, &item, sizeof item);  // the item goes in where the rectangle comes back
-    SendMessageA(WindowOf(*tree_), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    const RECT area =
+        winetest::RemoteTree(WindowOf(*tree_)).ItemRect(reinterpret_cast<HTREEITEM>(node.Item()));
     POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     ClientToScreen(WindowOf(*tree_), &centre);
     return centre;
@@ -296,7 +262,7 @@ TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
   tree_->SetOnClick([&](core::TComponent*) { seen = SelectedText(); });
   tree_->SetSelected(first_);
   PostClick(*second_, WM_LBUTTONDOWN, WM_LBUTTONUP);
-  ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
+  ASSERT_TRUE(winetest::WaitFor([&] { return !seen.empty(); }));
   EXPECT_EQ(seen, "Second");
 }
 
@@ -328,7 +294,7 @@ TEST_F(Win32Controls, RightClickOpensThePopupMenuWithoutSelecting) {
   menuKeysTo = WindowOf(*form_);
   SetTimer(nullptr, 0, 200, ChooseLastMenuItem);
   PostClick(*root_, WM_RBUTTONDOWN, WM_RBUTTONUP);
-  ASSERT_TRUE(PumpUntil([&] { return !seen.empty(); }));
+  ASSERT_TRUE(winetest::WaitFor([&] { return !seen.empty(); }));
   EXPECT_EQ(seen, "First");
   EXPECT_EQ(SelectedText(), "First");
 }

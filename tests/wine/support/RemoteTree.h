@@ -1,5 +1,6 @@
-// Reads the items of a tree-view control in another process, as an accessibility tool would:
-// the item structure and its text buffer live in the other process's memory.
+// Reads the items of a tree-view control as an accessibility tool would: the item structure and
+// its text buffer live in the memory of the control's process. The control may be another
+// process's or this one's, so every Wine test reads a tree the same way.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +18,7 @@ struct RemoteItem {
   int selectedImage = -1;
   int stateIndex = 0;
   bool marked = false;  // see RemoteTree::Mark
+  LPARAM param = 0;     // the program's own value for the item
 };
 
 class RemoteTree {
@@ -118,7 +120,7 @@ class RemoteTree {
   RemoteItem Read(HTREEITEM item, int level) const {
     auto* remoteText = static_cast<char*>(remote_) + TextOffset;
     TVITEMA query{};
-    query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_HANDLE;
+    query.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_PARAM | TVIF_HANDLE;
     query.hItem = item;
     query.stateMask = TVIS_STATEIMAGEMASK | TVIS_CUT;
     query.pszText = remoteText;
@@ -135,6 +137,7 @@ class RemoteTree {
     result.selectedImage = query.iSelectedImage;
     result.stateIndex = static_cast<int>((query.state & TVIS_STATEIMAGEMASK) >> 12);
     result.marked = (query.state & TVIS_CUT) != 0;
+    result.param = query.lParam;
     return result;
   }
 

@@ -1,26 +1,13 @@
-// A program started for a test and ended with it, and the bounded wait the tests use.
+// A program started for a test and ended with it.
 #pragma once
 
 #include <windows.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 
-namespace winetest {
+#include "tests/wine/support/MessagePump.h"  // WaitFor, how a test waits for its program
 
-// Polls `condition` until it holds or `limit` has passed; pumps this thread's messages.
-inline bool WaitFor(const std::function<bool()>& condition,
-                    std::chrono::milliseconds limit = std::chrono::milliseconds(15000)) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-}
+namespace winetest {
 
 class RunningProgram {
  public:

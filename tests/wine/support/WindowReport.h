@@ -1,13 +1,19 @@
 // What the other programs of the Wine tests share: a thread whose window never reads a
-// message, and the report of their windows that the tests read.
+// message, and the report of their windows, written here and read back by the tests.
 #pragma once
 
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/wine/support/MessagePump.h"
 
 namespace winetest {
 
@@ -67,6 +73,43 @@ inline int ReportAndRun(const std::string& path, const std::vector<ReportedWindo
     DispatchMessageA(&message);
   }
   ExitProcess(0);  // a hung thread never returns by itself
+}
+
+// A report as a test reads it back: each window with its thread, by name, and the process.
+struct WindowReport {
+  struct Window {
+    HWND window = nullptr;
+    DWORD thread = 0;
+  };
+  std::map<std::string, Window> windows;
+  DWORD process = 0;
+
+  HWND operator[](const std::string& name) const { return windows.at(name).window; }
+};
+
+// The report at path once it reads whole, up to its last line, the process; none when it has
+// not within `limit`. The name appears by a rename of a finished file, yet under load this
+// process may see the name before it can open the file, so the reader waits for the content.
+inline std::optional<WindowReport> AwaitWindowReport(
+    const std::string& path, std::chrono::milliseconds limit = std::chrono::milliseconds(15000)) {
+  WindowReport report;
+  const auto readWhole = [&] {
+    std::ifstream file(path);
+    report = {};
+    std::string name;
+    unsigned long value = 0, thread = 0;
+    while (file >> name >> value) {
+      if (name == "process") {
+        report.process = value;
+        return true;
+      }
+      file >> thread;
+      report.windows[name] = {reinterpret_cast<HWND>(static_cast<UINT_PTR>(value)), thread};
+    }
+    return false;
+  };
+  if (!WaitFor(readWhole, limit)) return std::nullopt;
+  return report;
 }
 
 }  // namespace winetest

@@ -7,47 +7,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "components/Taskuri/Taskuri.h"
 #include "system/DecimalText.h"
+#include "system/win32/NativeHandles.h"
 #include "system/win32/Win32System.h"
 #include "tests/wine/support/RunningProgram.h"
+#include "tests/wine/support/WindowReport.h"
 
 namespace {
 
 constexpr char Report[] = "fixture-windows.txt";
-
-struct Created {
-  sys::Hwnd window = 0;
-  sys::ThreadId thread = 0;
-};
-
-// The fixture's report: "<name> <handle> <thread>" lines and "process <id>".
-std::map<std::string, Created> ReadReport(sys::ProcessId& process) {
-  std::map<std::string, Created> created;
-  std::ifstream report(Report);
-  std::string name;
-  while (report >> name) {
-    if (name == "process") {
-      report >> process;
-      continue;
-    }
-    Created& entry = created[name];
-    report >> entry.window >> entry.thread;
-  }
-  return created;
-}
 
 const FereastraCurenta* RecordOf(const TTaskuri& taskuri, sys::Hwnd window) {
   for (const auto& record : taskuri.FerestreCurente())
     if (record->Handle == window) return record.get();
   return nullptr;
 }
-
-bool FileExists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
 
 // How a mode-1 snapshot is to record each of the fixture's windows.
 struct Expected {
@@ -134,12 +112,15 @@ TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
   IconWindowThread iconWindow;
   winetest::RunningProgram fixture(TARMELON_FIXTURE_EXE, Report);
   ASSERT_TRUE(fixture.Started());
-  ASSERT_TRUE(winetest::WaitFor([] { return FileExists(Report); }, std::chrono::seconds(60)));
-  sys::ProcessId process = 0;
-  const std::map<std::string, Created> created = ReadReport(process);
+  const std::optional<winetest::WindowReport> report =
+      winetest::AwaitWindowReport(Report, std::chrono::seconds(60));
+  ASSERT_TRUE(report) << "the fixture reported no windows";
+  const sys::ProcessId process = report->process;
   ASSERT_EQ(process, fixture.ProcessId());
-  ASSERT_EQ(created.size(), std::size(ExpectedWindows));
-  const HWND minimised = reinterpret_cast<HWND>(static_cast<UINT_PTR>(created.at("minimised").window));
+  ASSERT_EQ(report->windows.size(), std::size(ExpectedWindows));
+  const auto created = [&](const char* name) { return sys::FromNative((*report)[name]); };
+  const auto threadOf = [&](const char* name) { return report->windows.at(name).thread; };
+  const HWND minimised = (*report)["minimised"];
   ASSERT_NE(GetWindow(minimised, GW_HWNDNEXT), nullptr) << "something lies below the minimised window";
 
   const auto start = std::chrono::steady_clock::now();
@@ -151,8 +132,7 @@ TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
 
   for (const Expected& expected : ExpectedWindows) {
     SCOPED_TRACE(expected.name);
-    const Created& window = created.at(expected.name);
-    const FereastraCurenta* record = RecordOf(taskuri, window.window);
+    const FereastraCurenta* record = RecordOf(taskuri, created(expected.name));
     ASSERT_EQ(record != nullptr, expected.recorded);
     if (!record) continue;
     EXPECT_EQ(record->AppWindow, expected.appWindow);
@@ -160,24 +140,24 @@ TEST_F(TaskuriOnWine, RecordsTheWindowsOfThreadsStartedAfterTheBaseline) {
     EXPECT_STREQ(record->Text, expected.text);
     EXPECT_EQ(record->Proces, process);
   }
-  const FereastraCurenta& app = *RecordOf(taskuri, created.at("application").window);
+  const FereastraCurenta& app = *RecordOf(taskuri, created("application"));
   EXPECT_EQ(app.Icon, GetClassLongA(reinterpret_cast<HWND>(static_cast<UINT_PTR>(app.Handle)), GCL_HICON));
   const FereastraCurenta* ownIcon = RecordOf(taskuri, iconWindow.Window());
   ASSERT_NE(ownIcon, nullptr);
   EXPECT_NE(ownIcon->Icon, 0u);
   EXPECT_EQ(ownIcon->Icon, static_cast<sys::Hicon>(reinterpret_cast<UINT_PTR>(iconWindow.Icon())));
   EXPECT_STREQ(ownIcon->ClassName, "ok");
-  EXPECT_EQ(RecordOf(taskuri, created.at("dialog").window)->Icon, 0u);
-  EXPECT_EQ(RecordOf(taskuri, created.at("minimised").window)->Foreground, 0);
+  EXPECT_EQ(RecordOf(taskuri, created("dialog"))->Icon, 0u);
+  EXPECT_EQ(RecordOf(taskuri, created("minimised"))->Foreground, 0);
   EXPECT_EQ(GetWindow(minimised, GW_HWNDNEXT), nullptr) << "the minimised window went to the bottom";
 
-  const std::string mainThread = sys::DecimalText(created.at("application").thread);
+  const std::string mainThread = sys::DecimalText(threadOf("application"));
   EXPECT_TRUE(taskuri.TaskuriCurente().Contains(mainThread));
-  EXPECT_FALSE(taskuri.TaskuriCurente().Contains(sys::DecimalText(created.at("hung").thread)));
+  EXPECT_FALSE(taskuri.TaskuriCurente().Contains(sys::DecimalText(threadOf("hung"))));
   EXPECT_EQ(std::count(taskuri.ProceseCurente().Strings().begin(), taskuri.ProceseCurente().Strings().end(),
                        sys::DecimalText(process)),
             1);
-  EXPECT_EQ(taskuri.Activa(), created.at("dialog").window) << "the fixture's last dialog box";
+  EXPECT_EQ(taskuri.Activa(), created("dialog")) << "the fixture's last dialog box";
   EXPECT_EQ(taskuri.ProcActiv(), process);
 
   ASSERT_TRUE(PostThreadMessageA(fixture.MainThreadId(), WM_QUIT, 0, 0));

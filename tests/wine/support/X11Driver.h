@@ -1,0 +1,25 @@
+// Settings of Wine's X11 driver in the session's prefix. A process reads them when it makes
+// its first window, so a test sets them before that, in itself or before it starts a program.
+// Elsewhere than under Wine they do nothing.
+#pragma once
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "tests/wine/support/WineHost.h"
+
+namespace winetest {
+
+inline void SetX11DriverOption(const char* name, const char* value) {
+  if (!RunsOnWine()) return;
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                 static_cast<DWORD>(std::strlen(value) + 1));
+  RegCloseKey(key);
+}
+
+}  // namespace winetest
