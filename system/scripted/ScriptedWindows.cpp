@@ -34,8 +34,6 @@ std::int32_t CopyText(const std::string& text, char* buffer, std::int32_t size) 
   return static_cast<std::int32_t>(length);
 }
 
-std::int32_t ClearText(char* buffer, std::int32_t size) { return CopyText(std::string(), buffer, size); }
-
 }  // namespace
 
 ScriptedWindow* ScriptedSystem::Lookup(Hwnd handle) {
@@ -121,9 +119,11 @@ std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std
 }
 
 std::int32_t ScriptedSystem::GetWindowTextA(Hwnd window, char* buffer, std::int32_t size) {
-  if (Enter(__func__, window, window, size)) return ClearText(buffer, size);
+  // A failure is documented as 0 only: the buffer stays as it was (Wine empties it), so a test
+  // shows a program that reads it after a failure.
+  if (Enter(__func__, window, window, size)) return 0;
   const ScriptedWindow* found = Find(window);
-  return found ? CopyText(found->title, buffer, size) : ClearText(buffer, size);
+  return found ? CopyText(found->title, buffer, size) : 0;
 }
 
 std::int32_t ScriptedSystem::GetClassNameA(Hwnd window, char* buffer, std::int32_t size) {

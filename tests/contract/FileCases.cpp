@@ -52,10 +52,11 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
   world.SetReadOnly("Contract.txt", true);
   EXPECT_EQ(system().GetFileAttributesA("Contract.txt") & sys::FileAttributeReadonly,
             sys::FileAttributeReadonly);
-  // Windows: "Applications can read the file, but cannot write to it or delete it."
+  // File Attribute Constants, FILE_ATTRIBUTE_READONLY: "Applications can read the file, but
+  // cannot write to it or delete it." DeleteFileA: "If an application attempts to delete a
+  // file that is read-only, the function fails with ERROR_ACCESS_DENIED."
   EXPECT_FALSE(system().DeleteFileA("Contract.txt"));
   EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
-  // Wine maps the mark to the file's write permission, which root is never denied.
   const sys::KernelHandle written = Create("Contract.txt", sys::OpenExisting);
   const bool refused = written == sys::InvalidHandleValue;
   if (refused) {
@@ -63,12 +64,17 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
   } else {
     system().CloseHandle(written);
   }
-  EXPECT_EQ(refused, world.Expected(Documented<bool>{true, false,
-                                                     "Wine exception: run as root it opens it for writing"}));
+  EXPECT_EQ(refused, world.Expected(WineException<bool>{
+                         {true, "File Attribute Constants"},
+                         !world.IsUnixRoot(),
+                         "Wine maps the mark to the file's write permission, which root is never denied"}));
   const bool replaced =
       system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting) != 0;
-  EXPECT_EQ(replaced,
-            world.Expected(Documented<bool>{false, true, "Wine exception: run as root it replaces it"}));
+  EXPECT_EQ(replaced, world.Expected(WineException<bool>{
+                          {false, "File Attribute Constants"},
+                          true,
+                          "Wine replaces it for any user: a rename asks only for the folder's write "
+                          "permission, as a Unix rename does"}));
   EXPECT_EQ(Read("Contract.txt"), replaced ? "new" : "kept");
   world.SetReadOnly("Contract.txt", false);
 }

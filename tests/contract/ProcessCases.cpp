@@ -23,10 +23,12 @@ TEST_F(SystemCase, AnEndedProcessStillHeldOpensWithAnExitTimeAndRefusesTerminati
   const sys::KernelHandle process = system().OpenProcess(sys::ProcessTerminate, 0, other.process);
   ASSERT_NE(process, 0u);
   const sys::Bool ended = system().TerminateProcess(process, 0);
-  // Windows: "After a process has terminated, call to TerminateProcess with open handles to the
-  // process fails with ERROR_ACCESS_DENIED (5)".
+  // TerminateProcess: "After a process has terminated, call to TerminateProcess with open
+  // handles to the process fails with ERROR_ACCESS_DENIED (5)".
   EXPECT_EQ(ended != 0,
-            world.Expected(Documented<bool>{false, true, "Wine exception: it accepts the termination"}));
+            world.Expected(WineException<bool>{{false, "TerminateProcess function (processthreadsapi.h)"},
+                                               true,
+                                               "Wine accepts the termination of a process that has ended"}));
   if (!ended) {
     EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
   }

@@ -42,11 +42,10 @@ TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
   const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
   sys::ThreadEntry entry{};
   entry.dwSize = sizeof entry - 1;
+  // Thread32First asks for dwSize to be set to the structure's size and names no error for a
+  // short one: the call fails, whatever code it leaves.
   EXPECT_FALSE(system().Thread32First(snapshot, &entry));
-  // Windows documents only the failure; its ToolHelp answers ERROR_BAD_LENGTH.
-  EXPECT_EQ(system().GetLastError(), world.Expected(Documented<std::uint32_t>{
-                                         sys::ErrorBadLength, sys::ErrorInsufficientBuffer,
-                                         "Wine exception: it answers ERROR_INSUFFICIENT_BUFFER"}));
+  world.Observe(Undocumented{"Thread32First's error for a short dwSize"}, system().GetLastError());
   entry.dwSize = sizeof entry;
   EXPECT_TRUE(system().Thread32First(snapshot, &entry));
   system().CloseHandle(snapshot);

@@ -56,30 +56,27 @@ TEST_F(SystemCase, TitlesAndClassNamesAreCutAt29CharactersAndANul) {
   EXPECT_STREQ(text, "TarmelonContractHelperLongCla");
 }
 
-// What a tree build asks of a window, answered for one that is gone: zeros, empty texts and
-// the invalid-window error.
+// What a tree build asks of a window, answered for one that is gone: zeros. Each call's page
+// documents 0 for a failure ("If the function fails, the return value is zero"; GetWindowTextA:
+// "if the window or control handle is invalid, the return value is zero") and names no error
+// code, nor what GetWindowTextA leaves in the buffer: the program reads neither.
 TEST_F(SystemCase, ADestroyedWindowAnswersEveryBuildQueryWithNothing) {
   const sys::Hwnd gone = world.StartOther()["destroyed"];
-  const auto failsWithInvalidWindow = [&](const char* query, std::uint32_t answer,
-                                          std::uint32_t error = sys::ErrorInvalidWindowHandle) {
+  const auto answersNothing = [&](const char* query, std::uint32_t answer) {
     EXPECT_EQ(answer, 0u) << query;
-    EXPECT_EQ(system().GetLastError(), error) << query;
+    world.Observe(Undocumented{query}, system().GetLastError());
   };
   char text[30];
   std::memset(text, 'x', sizeof text);
-  failsWithInvalidWindow(
-      "GetClassNameA", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)),
-      world.Expected(Documented<std::uint32_t>{sys::ErrorInvalidWindowHandle, sys::ErrorInvalidParameter,
-                                               "Wine exception: GetClassNameA answers "
-                                               "ERROR_INVALID_PARAMETER"}));
+  answersNothing("GetClassNameA's error", static_cast<std::uint32_t>(system().GetClassNameA(gone, text, 30)));
   std::memset(text, 'x', sizeof text);
-  failsWithInvalidWindow("GetWindowTextA",
-                         static_cast<std::uint32_t>(system().GetWindowTextA(gone, text, 30)));
-  EXPECT_STREQ(text, "") << "GetWindowTextA empties the buffer";
-  failsWithInvalidWindow("GetWindowLongA",
-                         static_cast<std::uint32_t>(system().GetWindowLongA(gone, sys::GwlHwndParent)));
-  failsWithInvalidWindow("GetParent", system().GetParent(gone));
-  failsWithInvalidWindow("GetClassLongA", system().GetClassLongA(gone, sys::GclHIcon));
+  answersNothing("GetWindowTextA's error",
+                 static_cast<std::uint32_t>(system().GetWindowTextA(gone, text, 30)));
+  world.Observe(Undocumented{"GetWindowTextA's buffer"}, text[0] == '\0' ? "emptied" : "left as it was");
+  answersNothing("GetWindowLongA's error",
+                 static_cast<std::uint32_t>(system().GetWindowLongA(gone, sys::GwlHwndParent)));
+  answersNothing("GetParent's error", system().GetParent(gone));
+  answersNothing("GetClassLongA's error", system().GetClassLongA(gone, sys::GclHIcon));
   EXPECT_FALSE(system().IsWindowVisible(gone));
   EXPECT_FALSE(system().IsIconic(gone));
 }
@@ -99,20 +96,20 @@ TEST_F(SystemCase, AnEnumerationStoppedByItsCallbackAnswersFalse) {
   EXPECT_EQ(calls, 1);
 }
 
-// What the commands and the guard send to a window that is gone fails with the invalid-window
-// error and waits for nothing.
+// What the commands and the guard send to a window that is gone fails and waits for nothing.
+// The pages document the failure and name no error code for it.
 TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {
   const sys::Hwnd gone = world.StartOther()["destroyed"];
   std::uintptr_t answer = 0;
   EXPECT_EQ(system().SendMessageTimeoutA(gone, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
-  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  world.Observe(Undocumented{"SendMessageTimeoutA's error"}, system().GetLastError());
   EXPECT_FALSE(system().ShowWindowAsync(gone, sys::SwMinimize));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  world.Observe(Undocumented{"ShowWindowAsync's error"}, system().GetLastError());
   EXPECT_FALSE(system().PostMessageA(gone, sys::WmNull, 0, 0));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  world.Observe(Undocumented{"PostMessageA's error"}, system().GetLastError());
   EXPECT_FALSE(system().SetWindowPos(gone, sys::HwndBottom, 0, 0, 0, 0,
                                      sys::SwpNoActivate | SwpNoMoveSize | sys::SwpAsyncWindowPos));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidWindowHandle);
+  world.Observe(Undocumented{"SetWindowPos's error"}, system().GetLastError());
 }
 
 // GetParent answers the owner of a pop-up window only; GWL_HWNDPARENT the owner of any.

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,10 @@
 namespace contract {
 
 // The other program: one process with an answering main thread and a thread that never reads
-// its messages. Its windows, by name: "first", "second" and "third" (plain visible windows made
-// in that order), "owned" (an overlapped window owned by "first"), "popup" (a pop-up window
-// owned by "first"), "long" (a 40-letter title and a 35-letter class name), "destroyed" (a
-// window already destroyed) and "hung" (the other thread's).
+// its messages. Its windows, by name, none of them ever active: "first", "second" and "third"
+// (plain visible windows made in that order), "owned" (an overlapped window owned by "first"),
+// "popup" (a pop-up window owned by "first"), "long" (a 40-letter title and a 35-letter class
+// name), "destroyed" (a window already destroyed) and "hung" (the other thread's).
 struct OtherProgram {
   sys::ProcessId process = 0;
   sys::ThreadId mainThread = 0;
@@ -29,24 +31,56 @@ struct OtherProgram {
   sys::Hwnd operator[](const std::string& name) const { return windows.at(name); }
 };
 
-// An expectation as Windows documents it and, where Wine departs from it, what Wine does and
-// why that is Wine's exception.
+// Where an expectation comes from. Each value a case asserts is of one of two kinds, and a
+// third kind asserts no value at all:
+//  - Documented: Windows documents the value, on the page named; both worlds hold it.
+//  - WineException: Windows documents the value, and Wine does otherwise for the reason given.
+//    The native world holds Windows' value, so mending a fake towards Windows never changes
+//    what Wine is allowed to do.
+//  - Undocumented: Windows documents only part of what a call does (that it fails, say). The
+//    case asserts that part, which is all the program may rely on, and reports the rest (an
+//    error code) as each world answers it, asserting nothing about it.
 template <class T>
 struct Documented {
-  T windows;
+  T value;
+  const char* page;  // the documentation page that states it
+};
+
+template <class T>
+struct WineException {
+  Documented<T> windows;
   T wine;
-  const char* wineException = nullptr;  // nullptr: Wine does as Windows does
+  const char* why;
+};
+
+struct Undocumented {
+  const char* what;
 };
 
 class World {
  public:
   virtual ~World() = default;
   virtual const char* Name() const = 0;
+  // Whether the world's host is Wine, which the world asks the host itself.
   virtual bool IsWine() const = 0;
+  // Whether the world's Wine runs as the Unix root, whom no file's write permission stops.
+  virtual bool IsUnixRoot() const = 0;
   template <class T>
   T Expected(const Documented<T>& expectation) const {
-    return IsWine() && expectation.wineException ? expectation.wine : expectation.windows;
+    return expectation.value;
   }
+  template <class T>
+  T Expected(const WineException<T>& expectation) const {
+    return IsWine() ? expectation.wine : expectation.windows.value;
+  }
+  template <class T>
+  void Observe(const Undocumented& undocumented, const T& answer) const {
+    std::cout << "[" << Name() << "] not documented, " << undocumented.what << ": " << answer << "\n";
+  }
+
+  // The system's text for an error code as the user's language words it, asked for that
+  // language by name; nothing where that language is English, whose texts the cases state.
+  virtual std::optional<std::string> TextInUserLanguage(std::uint32_t code) = 0;
 
   // Every case begins on a fresh world and ends by leaving nothing behind: the other program
   // ended, the case's files removed.

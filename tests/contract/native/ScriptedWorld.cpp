@@ -20,6 +20,9 @@ class ScriptedWorld final : public World {
  public:
   const char* Name() const override { return "native"; }
   bool IsWine() const override { return false; }
+  bool IsUnixRoot() const override { return false; }
+  // The scripted system words its texts as an English Windows does.
+  std::optional<std::string> TextInUserLanguage(std::uint32_t) override { return std::nullopt; }
 
   void Begin() override {
     system_ = std::make_unique<sys::ScriptedSystem>();

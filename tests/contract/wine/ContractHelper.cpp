@@ -1,8 +1,8 @@
 // The other program of the contract cases under Wine: windows of known kinds on its main thread,
-// created in a known order, one window already destroyed, and a second thread whose window
-// never reads a message. Once all exist it writes "<name> <handle> <thread>" lines and
-// "process <id>" to the file named on its command line (whole, by a rename), then runs until it
-// is ended.
+// created in a known order and never active, one window already destroyed, and a second thread
+// whose window never reads a message. Once all exist it writes "<name> <handle> <thread>" lines
+// and "process <id>" to the file named on its command line (whole, by a rename), then runs until
+// it is ended.
 #include <windows.h>
 
 #include <string>
@@ -19,10 +19,13 @@ static_assert(sizeof LongClass - 1 == 35 && sizeof LongTitle - 1 == 40, "names p
 
 using winetest::ReportedWindow;
 
+// Shown, but never active. Activation raises a window, and under Wine it comes from the X
+// server's focus events, which this program reads only once it has reported its windows: an
+// active window here would change their order while a case reads it.
 HWND Open(const char* className, const char* title, DWORD style, HWND owner) {
-  HWND window = CreateWindowExA(0, className, title, style, 60, 60, 240, 160, owner, nullptr,
+  HWND window = CreateWindowExA(WS_EX_NOACTIVATE, className, title, style, 60, 60, 240, 160, owner, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
-  if (window && (style & WS_VISIBLE) == 0 && !(style & WS_POPUP)) ShowWindow(window, SW_SHOWNOACTIVATE);
+  if (window) ShowWindow(window, SW_SHOWNOACTIVATE);
   return window;
 }
 
@@ -46,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     created.push_back({name, Open(PlainClass, name, WS_OVERLAPPEDWINDOW, nullptr), self});
   HWND first = created.front().window;
   created.push_back({"owned", Open(PlainClass, "owned", WS_OVERLAPPEDWINDOW, first), self});
-  created.push_back({"popup", Open(PlainClass, "popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, first), self});
+  created.push_back({"popup", Open(PlainClass, "popup", WS_POPUP | WS_CAPTION, first), self});
   created.push_back({"long", Open(LongClass, LongTitle, WS_OVERLAPPEDWINDOW, nullptr), self});
   HWND doomed = Open(PlainClass, "doomed", WS_OVERLAPPEDWINDOW, nullptr);
   DestroyWindow(doomed);

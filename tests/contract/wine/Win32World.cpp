@@ -42,6 +42,24 @@ class Win32World final : public World {
  public:
   const char* Name() const override { return "wine"; }
   bool IsWine() const override { return winetest::RunsOnWine(); }
+  // Wine runs each Windows process as a Unix process, whose status the Unix root shows as Z:.
+  bool IsUnixRoot() const override {
+    if (!IsWine()) return false;
+    std::ifstream status("Z:\\proc\\self\\status");
+    std::string field;
+    unsigned long real = 0, effective = 1;
+    while (status >> field)
+      if (field == "Uid:" && status >> real >> effective) return effective == 0;
+    return false;
+  }
+  std::optional<std::string> TextInUserLanguage(std::uint32_t code) override {
+    const LANGID language = GetUserDefaultUILanguage();
+    if (PRIMARYLANGID(language) == LANG_ENGLISH) return std::nullopt;
+    char text[256] = {};
+    const DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                          code, language, text, sizeof text, nullptr);
+    return std::string(text, length);
+  }
 
   void Begin() override { RemoveCaseFiles(); }
   void End() override {

@@ -137,7 +137,7 @@ TEST_F(ScriptedSystemTest, WindowVanishesAfterItsLastAnswer) {
   char title[30];
   std::memset(title, 'x', sizeof title);
   EXPECT_EQ(system.GetWindowTextA(16, title, 30), 0);
-  EXPECT_STREQ(title, "");
+  EXPECT_EQ(title[0], 'x') << "a failure leaves the buffer as it was";
   EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidWindowHandle);
   EXPECT_FALSE(system.IsWindowVisible(16));
   EXPECT_TRUE(system.EnumThreadWindows(7, collect, reinterpret_cast<std::intptr_t>(&listed)));
