@@ -272,9 +272,10 @@ void TForm::Close() {
     Hide();
 }
 
-// The other forms take input again before this one hides, as a dialog box enables its owner
-// first; the system would still give the activation to the application window, which owns
-// every form, so the form that was active takes it back.
+// As a dialog box ends: the other forms take input again, the form that was active takes the
+// activation back, and only then does this one hide. Hidden while active, it would leave the
+// choice of the next active window to the system or the window manager, which may give it to
+// another program; the program can then no longer take the foreground back.
 int TForm::ShowModal() {
   if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
   TForm* const returnTo = ActiveForm();
@@ -290,9 +291,9 @@ int TForm::ShowModal() {
     }
     modal_ = false;
   }
-  Hide();
   if (returnTo && IsLive(returnTo) && returnTo->Visible() && returnTo->Enabled())
     returnTo->FormPeer().BringToFront();
+  Hide();
   return modalResult_;
 }
 

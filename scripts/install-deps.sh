@@ -2,13 +2,14 @@
 # Installs what building and testing need on Debian 12: the native toolchain and test
 # libraries, GoogleTest's source (built again for Windows), the MinGW-w64 i686 cross
 # compiler, clang and lld with the sanitizer runtimes (the second compiler, for both trees),
-# 32-bit Wine with its fonts, a virtual X server and the tools that find and capture windows.
+# 32-bit Wine with its fonts, a virtual X server, a window manager for it and the tools that
+# find and capture windows.
 # Installs only what is missing, asks nothing, and uses sudo only when not run as root.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
           g++-mingw-w64-i686 binutils-mingw-w64-i686 clang lld libclang-rt-dev clang-format
-          wine wine32:i386 fonts-wine xvfb x11-apps imagemagick xdotool)
+          wine wine32:i386 fonts-wine xvfb openbox x11-apps x11-utils imagemagick xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

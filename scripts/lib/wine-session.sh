@@ -5,7 +5,9 @@
 #   wine_session_start STATE_DIR        sets WINEPREFIX (and DISPLAY when none is set); an
 #                                       EXIT trap ends the session. With TARMELON_WINE_DPI
 #                                       set, the prefix's screen runs at that many pixels
-#                                       per inch (96 when unset)
+#                                       per inch (96 when unset). With TARMELON_WINE_WM=openbox
+#                                       a private X server runs that window manager, as every
+#                                       Windows desktop has one; none runs otherwise
 #   wine_session_has_private_display    true when the session started its own X server
 #
 # WINE_SESSION_XVFB_ARGS, when set, adds options to the private X server's command line.
@@ -19,6 +21,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=${TARMELON_WINE_DLLOVERRIDES:+;$TARMELON
 
 wine_session_state_dir=
 wine_session_xvfb_pid=
+wine_session_wm_pid=
 wine_session_prefix=
 
 wine_session_fail() {
@@ -53,6 +56,23 @@ wine_session_start_xvfb() {
     3>"$wine_session_state_dir/display.$$" </dev/null >/dev/null 2>&1 &
   wine_session_xvfb_pid=$!
   wine_session_poll 20 wine_session_display_ready || wine_session_fail "Xvfb did not start within 20 s"
+}
+
+wine_session_wm_manages() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# The window manager has taken the screen once it names its check window on the root window.
+wine_session_start_wm() {
+  case $1 in
+    openbox) ;;
+    *) wine_session_fail "TARMELON_WINE_WM must be openbox or unset, not '$1'" ;;
+  esac
+  command -v "$1" >/dev/null || wine_session_fail "no $1 (scripts/install-deps.sh installs it)"
+  command -v xprop >/dev/null || wine_session_fail "no xprop (scripts/install-deps.sh installs it)"
+  "$1" --sm-disable </dev/null >/dev/null 2>&1 &
+  wine_session_wm_pid=$!
+  wine_session_poll 20 wine_session_wm_manages || wine_session_fail "$1 did not manage the screen within 20 s"
 }
 
 # The template prefix is made once per Wine version and version of this file, under a lock,
@@ -92,6 +112,10 @@ wine_session_end() {
     timeout 30 wineserver -w >/dev/null 2>&1 || true
     rm -rf "$wine_session_prefix"
   fi
+  if [ -n "$wine_session_wm_pid" ]; then
+    kill "$wine_session_wm_pid" 2>/dev/null || true
+    wait "$wine_session_wm_pid" 2>/dev/null || true
+  fi
   if [ -n "$wine_session_xvfb_pid" ]; then
     kill "$wine_session_xvfb_pid" 2>/dev/null || true
     wait "$wine_session_xvfb_pid" 2>/dev/null || true
@@ -116,7 +140,10 @@ wine_session_start() {
   trap wine_session_end EXIT
   trap 'exit 143' TERM
   trap 'exit 130' INT
-  [ -n "${DISPLAY:-}" ] || wine_session_start_xvfb
+  if [ -z "${DISPLAY:-}" ]; then
+    wine_session_start_xvfb
+    [ -z "${TARMELON_WINE_WM:-}" ] || wine_session_start_wm "$TARMELON_WINE_WM"
+  fi
   local recipe
   recipe=$({ wine --version; cat "${BASH_SOURCE[0]}"; } | md5sum | cut -c1-12)
   local template="$wine_session_state_dir/prefix-template-$recipe"

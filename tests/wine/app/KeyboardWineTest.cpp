@@ -1,12 +1,14 @@
-// The real program used from the keyboard, with real keys: the main window active with the
-// focus on a control at start and after the About box closes (by Alt+F4, its close box or
-// Esc); Tab and Shift+Tab through every control, the memos included; the focus after a
-// build; the context menu of a tree opened by the menu key and by Shift+F10.
+// The real program used from the keyboard, with real keys, another program's window shown
+// before it: the main window active with the focus on a control at start, after the About
+// box closes (by Alt+F4, its close box or Esc) and after a message box; Tab and Shift+Tab
+// through every control, the memos included; the focus after a build; the context menu of a
+// tree opened by the menu key and by Shift+F10.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -60,19 +62,53 @@ bool CloseBoxOf(HWND window, POINT& point) {
   return true;
 }
 
-// Wine leaves the title bars to the window manager unless told to draw them itself, and the
-// tests' private X server runs none: without this the close boxes are not on the screen. Set
-// before any test starts the program, which reads it when it starts.
+// Under Wine on an X server with a window manager (TARMELON_WINE_WM) the title bars are the
+// window manager's, drawn around the window's client area, which Wine knows nothing of.
+bool WindowManagerDrawsTitleBars() {
+  return winetest::RunsOnWine() && GetEnvironmentVariableA("TARMELON_WINE_WM", nullptr, 0);
+}
+
+// Wine 8 under a window manager: a dialog that the window manager has focused hands the focus,
+// as it closes, to the window manager's next choice, since Wine moves the X focus to a window
+// only when the window manager asks it to. The window manager never chooses Tarmelon's main
+// window, which Wine marks as kept off the taskbar (it is owned by the application window, as
+// every form is), and so another program gets the keys; whether the window manager focused the
+// dialog is its choice, so these cases are skipped there. A known fault, left open.
+constexpr char FocusLeftToTheWindowManager[] =
+    "under a window manager Wine leaves the focus to it when a focused dialog closes, and it never "
+    "chooses the main window";
+
+// Wine leaves the title bars to the window manager unless told to draw them itself, and
+// without a window manager the close boxes are not on the screen. Set before any test starts
+// the program, which reads it when it starts.
 class WineDrawsTitleBars : public ::testing::Environment {
  public:
-  void SetUp() override { winetest::SetX11DriverOption("Decorated", "N"); }
+  void SetUp() override {
+    if (!WindowManagerDrawsTitleBars()) winetest::SetX11DriverOption("Decorated", "N");
+  }
 };
 const auto* const kTitleBars = ::testing::AddGlobalTestEnvironment(new WineDrawsTitleBars);
+
+// Another program's window, shown before Tarmelon starts, as on any desktop: the window that a
+// window manager activates when Tarmelon leaves the activation to it.
+class ProgramBefore {
+ public:
+  ProgramBefore() : program_("notepad.exe") {
+    shown_ = program_.Started() &&
+             WaitFor([&] { return FindTopLevel(program_.ProcessId(), "Untitled - Notepad") != nullptr; });
+  }
+  bool Shown() const { return shown_; }
+
+ private:
+  winetest::RunningProgram program_;
+  bool shown_ = false;
+};
 
 class Keyboard : public ::testing::Test {
  protected:
   // As the program leaves it: each test that clicks makes the window active first.
   void SetUp() override {
+    ASSERT_TRUE(before_.Shown()) << "the other program showed no window";
     ASSERT_TRUE(tarmelon_.Appear());
     controls_ = {tarmelon_.Button("Save"),      tarmelon_.Button("First Task"), tarmelon_.LeftTree(),
                  tarmelon_.LeftMemo(),          tarmelon_.RightTree(),          tarmelon_.RightMemo(),
@@ -120,6 +156,7 @@ class Keyboard : public ::testing::Test {
     }));
   }
 
+  ProgramBefore before_;
   TarmelonWindow tarmelon_;
   std::vector<HWND> controls_;  // in tab order
 };
@@ -160,6 +197,7 @@ TEST_F(Keyboard, ClosingTheAboutBoxGivesTheMainWindowTheActivationAndTheFocusBac
          return CloseBoxOf(dialog, box) && ClickAt(box);
        }},
   };
+  if (WindowManagerDrawsTitleBars()) GTEST_SKIP() << FocusLeftToTheWindowManager;
   HWND about = controls_.back();
   for (const Closing& closing : closings) {
     ASSERT_TRUE(tarmelon_.Click(about)) << closing.how;
@@ -175,6 +213,31 @@ TEST_F(Keyboard, ClosingTheAboutBoxGivesTheMainWindowTheActivationAndTheFocusBac
     PressKey(VK_TAB);
     EXPECT_TRUE(FocusComesTo(controls_[0])) << "Tab after " << closing.how;
   }
+}
+
+// The system's own message box hands the activation back as it closes: a save refused (the
+// file is read-only) shows one, Enter closes it, and the keys go to the main window again.
+TEST_F(Keyboard, AfterAMessageBoxTheMainWindowIsActiveAgainWithTheFocusWhereItWas) {
+  if (WindowManagerDrawsTitleBars()) GTEST_SKIP() << FocusLeftToTheWindowManager;
+  SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_NORMAL);
+  std::ofstream("Taskuri.txt", std::ios::trunc) << "kept";
+  ASSERT_TRUE(SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(tarmelon_.Settle()) << "the program did not become idle";
+  ASSERT_TRUE(MainWindowBecomesActive());
+  ASSERT_TRUE(FocusComesTo(controls_[0]));
+  PressKey(VK_RETURN);
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    box = tarmelon_.MessageBoxWindow();
+    return box && GetForegroundWindow() == box;
+  })) << "Save showed no message box that took the keys";
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; })) << "Enter left the box open";
+  EXPECT_TRUE(MainWindowBecomesActive());
+  EXPECT_TRUE(FocusComesTo(controls_[0]));
+  PressKey(VK_TAB);
+  EXPECT_TRUE(FocusComesTo(controls_[1]));
+  SetFileAttributesA("Taskuri.txt", FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(Keyboard, TabAndShiftTabGoThroughEveryControlInTabOrder) {
