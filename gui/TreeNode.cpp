@@ -6,11 +6,35 @@
 
 namespace gui {
 
-TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string text)
-    : owner_(owner), parent_(parent), text_(std::move(text)) {}
+// The sizes docs/performance.md gives: the 32-bit program's, and the native build's.
+static_assert(sizeof(void*) != 4 || sizeof(TTreeNode) == 48);
+static_assert(sizeof(void*) != 8 || sizeof(TTreeNode) == 72);
 
-void TTreeNode::SetText(std::string text) {
-  text_ = std::move(text);
+TTreeNode* TTreeChildren::First() const { return last_ ? last_->next_ : nullptr; }
+
+void TTreeChildren::Append(TTreeNode& node) {
+  node.next_ = last_ ? last_->next_ : &node;
+  if (last_) last_->next_ = &node;
+  last_ = &node;
+}
+
+// The first child is found at once, any other by a walk from the first.
+void TTreeChildren::Remove(TTreeNode& node) {
+  TTreeNode* before = last_;
+  while (before->next_ != &node) before = before->next_;
+  if (before == &node)
+    last_ = nullptr;
+  else
+    before->next_ = node.next_;
+  if (last_ == &node) last_ = before;
+  node.next_ = nullptr;
+}
+
+TTreeNode::TTreeNode(TTreeChildren& parent, bool topLevel, std::string_view text)
+    : parent_(&parent), text_(text), topLevel_(topLevel), insertWaiting_(false), setWaiting_(false) {}
+
+void TTreeNode::SetText(std::string_view text) {
+  text_.Assign(text);
   Changed();
 }
 
@@ -25,22 +49,33 @@ void TTreeNode::SetSelectedIndex(int index) {
 }
 
 void TTreeNode::SetStateIndex(int index) {
-  stateIndex_ = index;
+  stateIndex_ = static_cast<std::int8_t>(index);
   Changed();
 }
 
 // A waiting insert reads the fields when it goes; a made item takes them again in one set.
 void TTreeNode::Changed() {
-  if (item_ && !setWaiting_) owner_->QueueSet(*this);
+  if (item_ && !setWaiting_) Owner().QueueSet(*this);
 }
 
-TTreeNode* TTreeNode::Parent() const { return owner_->IsRoot(parent_) ? nullptr : parent_; }
+TTreeNode* TTreeNode::GetPrevSibling() const {
+  TTreeNode* before = parent_->First();
+  if (before == this) return nullptr;
+  while (before->next_ != this) before = before->next_;
+  return before;
+}
 
 TTreeNode* TTreeNode::GetNext() const {
-  if (firstChild_) return firstChild_;
-  for (const TTreeNode* node = this; node && !owner_->IsRoot(node); node = node->parent_)
-    if (node->next_) return node->next_;
+  if (last_) return First();
+  for (const TTreeNode* node = this; node; node = node->Parent())
+    if (TTreeNode* next = node->GetNextSibling()) return next;
   return nullptr;
+}
+
+int TTreeNode::Count() const {
+  int count = 0;
+  for (const TTreeNode* child = GetFirstChild(); child; child = child->GetNextSibling()) ++count;
+  return count;
 }
 
 int TTreeNode::Level() const {
@@ -49,12 +84,18 @@ int TTreeNode::Level() const {
   return level;
 }
 
-bool TTreeNode::Selected() const { return owner_->Owner().Selected() == this; }
+TTreeNodes& TTreeNode::Owner() const {
+  const TTreeNode* top = this;
+  while (!top->topLevel_) top = top->Parent();
+  return static_cast<TTreeNodes&>(*top->parent_);
+}
 
-void TTreeNode::Delete() { owner_->DestroySubtree(this); }
+bool TTreeNode::Selected() const { return Owner().Owner().Selected() == this; }
+
+void TTreeNode::Delete() { Owner().DestroySubtree(this); }
 
 TreeItem TTreeNode::Item() const {
-  owner_->SendChanges();
+  Owner().SendChanges();
   return item_;
 }
 

@@ -11,16 +11,17 @@
 
 namespace gui {
 
-TTreeNodes::TTreeNodes(TTreeView& view) : view_(view), root_(this, nullptr, std::string()) {}
+TTreeNodes::TTreeNodes(TTreeView& view) : view_(view) {}
 
 TTreeNodes::~TTreeNodes() {
   // The view has let its peer and selection go already; only the nodes are left.
   std::vector<TTreeNode*> pending;
-  for (TTreeNode* node = root_.firstChild_; node; node = node->next_) pending.push_back(node);
+  for (TTreeNode* node = GetFirstNode(); node; node = node->GetNextSibling()) pending.push_back(node);
   while (!pending.empty()) {
     TTreeNode* node = pending.back();
     pending.pop_back();
-    for (TTreeNode* child = node->firstChild_; child; child = child->next_) pending.push_back(child);
+    for (TTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+      pending.push_back(child);
     delete node;
   }
 }
@@ -35,19 +36,13 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const std::string& text) {
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const std::string& text,
                                       std::unique_ptr<TNodeData> data) {
-  TTreeNode* under = parent ? parent : &root_;
-  auto* node = new TTreeNode(this, under, text);
+  TTreeChildren& under = parent ? static_cast<TTreeChildren&>(*parent) : *this;
+  auto* node = new TTreeNode(under, !parent, text);
   node->data_ = std::move(data);
-  node->previous_ = under->lastChild_;
-  if (under->lastChild_)
-    under->lastChild_->next_ = node;
-  else
-    under->firstChild_ = node;
-  under->lastChild_ = node;
-  ++under->childCount_;
+  under.Append(*node);
   ++count_;
   // Under a node the control refused, an item would land at the top level: it gets none.
-  if (view_.TreePeer() && (IsRoot(under) || under->item_ || under->insertWaiting_)) QueueInsert(*node);
+  if (view_.TreePeer() && (!parent || parent->item_ || parent->insertWaiting_)) QueueInsert(*node);
   return node;
 }
 
@@ -82,20 +77,6 @@ void TTreeNodes::Queued() {
   RaiseRefused();
 }
 
-void TTreeNodes::Unlink(TTreeNode& node) {
-  TTreeNode* under = node.parent_;
-  if (node.previous_)
-    node.previous_->next_ = node.next_;
-  else
-    under->firstChild_ = node.next_;
-  if (node.next_)
-    node.next_->previous_ = node.previous_;
-  else
-    under->lastChild_ = node.previous_;
-  --under->childCount_;
-  node.previous_ = node.next_ = nullptr;
-}
-
 // The changes that wait for the subtree's nodes go with them; a deletion of its item is all
 // that the control is still owed, and once the tree is empty, the deletion of every item.
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
@@ -103,11 +84,12 @@ void TTreeNodes::DestroySubtree(TTreeNode* node) {
   bool waiting = false;  // a change of the subtree is listed in the batch
   for (size_t i = 0; i < doomed.size(); ++i) {
     waiting = waiting || doomed[i]->setWaiting_ || (doomed[i]->insertWaiting_ && !batch_.walks_);
-    for (TTreeNode* child = doomed[i]->firstChild_; child; child = child->next_) doomed.push_back(child);
+    for (TTreeNode* child = doomed[i]->GetFirstChild(); child; child = child->GetNextSibling())
+      doomed.push_back(child);
   }
   if (waiting) {
     const auto inSubtree = [node](const TTreeNode* listed) {
-      for (; listed; listed = listed->parent_)
+      for (; listed; listed = listed->Parent())
         if (listed == node) return true;
       return false;
     };
@@ -116,7 +98,7 @@ void TTreeNodes::DestroySubtree(TTreeNode* node) {
   }
   view_.NodeDeleting(*node);
   if (node->item_) QueueDelete(*node);
-  Unlink(*node);
+  node->parent_->Remove(*node);
   for (TTreeNode* gone : doomed) delete gone;
   count_ -= static_cast<int>(doomed.size());
   if (count_ == 0 && !batch_.deletions_.empty()) {
@@ -144,7 +126,7 @@ void TTreeNodes::QueueSet(TTreeNode& node) {
 void TTreeNodes::QueueDelete(const TTreeNode& node) {
   std::vector<TreeDeletion>& deletions = batch_.deletions_;
   while (!deletions.empty() && deletions.back().parent == node.item_) deletions.pop_back();
-  deletions.push_back({node.item_, IsRoot(node.parent_) ? 0 : node.parent_->item_});
+  deletions.push_back({node.item_, node.ParentItem()});
 }
 
 // The batch keeps its room, so that the next build of a tree of the same size allocates none.
@@ -184,10 +166,8 @@ int TreeBatch::MakeItems(const MakeItem& make) {
   const auto makeItem = [&](TTreeNode& node) {
     if (!node.insertWaiting_) return;
     node.insertWaiting_ = false;
-    const TTreeNode* parent = node.parent_;
-    const bool topLevel = nodes_.IsRoot(parent);
-    if (!topLevel && !parent->item_) return;  // below a refused node
-    node.item_ = make(topLevel ? 0 : parent->item_, node.Fields(), &node);
+    if (!node.topLevel_ && !node.ParentItem()) return;  // below a refused node
+    node.item_ = make(node.ParentItem(), node.Fields(), &node);
     if (!node.item_) ++refused;
   };
   if (walks_)

@@ -11,7 +11,7 @@ namespace gui {
 
 class TTreeView;
 
-class TTreeNodes {
+class TTreeNodes : private TTreeChildren {
  public:
   explicit TTreeNodes(TTreeView& view);
   ~TTreeNodes();
@@ -24,7 +24,7 @@ class TTreeNodes {
   TTreeNode* AddChild(TTreeNode* parent, const std::string& text);
   TTreeNode* AddChildObject(TTreeNode* parent, const std::string& text, std::unique_ptr<TNodeData> data);
 
-  TTreeNode* GetFirstNode() const { return root_.firstChild_; }
+  TTreeNode* GetFirstNode() const { return First(); }
   int Count() const { return count_; }
   void Clear();
 
@@ -44,7 +44,6 @@ class TTreeNodes {
   friend class TTreeNode;
   friend class TTreeView;
   friend class TreeBatch;
-  void Unlink(TTreeNode& node);
   void DestroySubtree(TTreeNode* node);
   void QueueInsert(TTreeNode& node);
   void QueueSet(TTreeNode& node);
@@ -53,10 +52,8 @@ class TTreeNodes {
   void SendChanges() const;
   void InsertAllNodes();
   void ForgetItems();
-  bool IsRoot(const TTreeNode* node) const { return node == &root_; }
 
   TTreeView& view_;
-  TTreeNode root_;  // hidden parent of the top-level nodes
   int count_ = 0;
   int updateCount_ = 0;
   // The changes the control has not had yet: while drawing is suspended they wait here until

@@ -28,10 +28,10 @@ int MemoryTreeViewPeer::Apply(TreeBatch& batch) {
 }
 
 TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
-  TreeItem id;
+  std::uint32_t id;
   if (freeItems_.empty()) {
     items_.emplace_back();
-    id = items_.size();
+    id = static_cast<std::uint32_t>(items_.size());
   } else {
     id = freeItems_.back();
     freeItems_.pop_back();
@@ -40,7 +40,7 @@ TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, const TreeItemFields& field
   item.alive = true;
   item.fields = MemoryItemFields(fields);
   item.node = node;
-  item.parent = parent;
+  item.parent = static_cast<std::uint32_t>(parent);
   item.previous = LastOf(parent);
   if (LastOf(parent))
     Item(LastOf(parent)).next = id;
@@ -76,7 +76,7 @@ void MemoryTreeViewPeer::Delete(TreeItem id) {
     pending.pop_back();
     for (TreeItem child = Item(doomed).firstChild; child; child = Item(child).next) pending.push_back(child);
     items_[doomed - 1] = MemoryTreeItem{};
-    freeItems_.push_back(doomed);
+    freeItems_.push_back(static_cast<std::uint32_t>(doomed));
   }
   Changed();
 }

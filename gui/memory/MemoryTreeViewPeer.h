@@ -2,6 +2,8 @@
 // flags, the redraw switch and a count of paints. A batch of changes is made one by one.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,14 +12,15 @@
 
 namespace gui {
 
+// Items are numbered from 1, and link to each other by number.
 struct MemoryTreeItem {
   MemoryItemFields fields;
   TTreeNode* node = nullptr;
-  TreeItem parent = 0;
-  TreeItem firstChild = 0;
-  TreeItem lastChild = 0;
-  TreeItem previous = 0;
-  TreeItem next = 0;
+  std::uint32_t parent = 0;
+  std::uint32_t firstChild = 0;
+  std::uint32_t lastChild = 0;
+  std::uint32_t previous = 0;
+  std::uint32_t next = 0;
   bool expanded = false;
   bool alive = false;
 };
@@ -67,15 +70,16 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   TreeItem PreviousVisible(TreeItem item) const;
   TreeItem LastVisible() const;
   TreeItem NextStartingWith(char letter) const;
-  TreeItem& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
-  TreeItem& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
+  std::uint32_t& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
+  std::uint32_t& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
 
   // Item n in slot n - 1; the slots of deleted items are taken again, so a tree that is
-  // rebuilt over and over stays the same size.
-  std::vector<MemoryTreeItem> items_;
-  std::vector<TreeItem> freeItems_;
-  TreeItem first_ = 0;
-  TreeItem last_ = 0;
+  // rebuilt over and over stays the same size. A deque grows without copying its items or
+  // keeping room for as many again, as a native control's item storage does.
+  std::deque<MemoryTreeItem> items_;
+  std::vector<std::uint32_t> freeItems_;
+  std::uint32_t first_ = 0;
+  std::uint32_t last_ = 0;
 };
 
 }  // namespace gui

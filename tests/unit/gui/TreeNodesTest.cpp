@@ -93,6 +93,58 @@ TEST_F(TreeNodes, DeleteTakesTheSubtreeAndItsRecords) {
   EXPECT_EQ(items.GetFirstNode(), nullptr);
 }
 
+// Children are a ring held by its last one: deleting the first, a middle, the last or the only
+// child leaves the others in order, with their first, last and previous siblings right.
+TEST_F(TreeNodes, DeletingAnyChildKeepsTheOthersInOrder) {
+  struct Row {
+    int children;
+    int deleted;
+    std::vector<std::string> left;
+  };
+  const Row rows[] = {{3, 0, {"1", "2"}}, {3, 1, {"0", "2"}}, {3, 2, {"0", "1"}}, {1, 0, {}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("child " + std::to_string(row.deleted) + " of " + std::to_string(row.children));
+    tree.Items().Clear();
+    TTreeNode* parent = tree.Items().Add(nullptr, "Task");
+    std::vector<TTreeNode*> children;
+    for (int i = 0; i < row.children; ++i)
+      children.push_back(tree.Items().AddChild(parent, std::to_string(i)));
+    children[static_cast<size_t>(row.deleted)]->Delete();
+    std::vector<std::string> left;
+    TTreeNode* previous = nullptr;
+    for (TTreeNode* child = parent->GetFirstChild(); child; child = child->GetNextSibling()) {
+      EXPECT_EQ(child->GetPrevSibling(), previous);
+      left.push_back(child->Text());
+      previous = child;
+    }
+    EXPECT_EQ(left, row.left);
+    EXPECT_EQ(parent->GetLastChild(), previous);
+    EXPECT_EQ(parent->Count(), static_cast<int>(row.left.size()));
+    tree.Items().AddChild(parent, "appended");
+    EXPECT_EQ(parent->GetLastChild()->Text(), "appended");
+    EXPECT_EQ(parent->GetFirstChild()->Text(), row.left.empty() ? "appended" : row.left.front());
+    EXPECT_EQ(app.Backend().NativeTree(tree).back(), "\tappended");
+  }
+}
+
+// A node holds a text of up to 15 characters in place and a longer one on the heap; the
+// control gets it NUL-terminated either way, also after a long text is cut short.
+TEST_F(TreeNodes, TextsOfEveryLengthReachTheControlWhole) {
+  TTreeNode* node = tree.Items().Add(nullptr, "");
+  for (const std::string& text :
+       {std::string(), std::string("System"), std::string(15, 'a'), std::string(16, 'b'),
+        std::string(29, 'c'), std::string("Task"), std::string(300, 'd'), std::string(14, 'e')}) {
+    node->SetText(text);
+    EXPECT_EQ(node->Text(), text);
+    EXPECT_EQ(app.Backend().NativeItem(*node).text, text);
+  }
+  node->SetText(std::string(20, 'f'));
+  node->SetText(node->Text().substr(0, 18));
+  EXPECT_EQ(node->Text(), std::string(18, 'f'));
+  node->SetText(node->Text().substr(0, 3));
+  EXPECT_EQ(node->Text(), "fff");
+}
+
 TEST_F(TreeNodes, RecordsStillAttachedGoWithTheTree) {
   {
     TTreeView local(&form);
