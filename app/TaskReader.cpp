@@ -79,6 +79,7 @@ std::optional<ThreadRead> TaskReader::ReadThread() {
   threadWindows_.Clear();
   windows_.EnumThreadWindows(entry_.th32ThreadID, EnumHandles,
                              reinterpret_cast<std::intptr_t>(&threadWindows_));
+  thread.windows.reserve(threadWindows_.Strings().size());
   for (const std::string& handleText : threadWindows_.Strings())
     if (std::optional<WindowRead> window = ReadWindow(sys::ParseDecimal(handleText).value_or(0)))
       thread.windows.push_back(std::move(*window));

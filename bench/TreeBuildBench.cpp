@@ -29,19 +29,20 @@ void ResetPeak() { peakBytes = liveBytes; }
 constexpr sys::ThreadId FirstThread = 1000;
 constexpr int ThreadsPerProcess = 8;
 
-void AddThreads(sys::ScriptedSystem& system, sys::ThreadId from, int count) {
+// Each thread has its own windows and the hidden "Default IME" one.
+void AddThreads(sys::ScriptedSystem& system, sys::ThreadId from, int count, sys::Hwnd ownWindows = 2) {
   for (int i = 0; i < count; ++i) {
     const sys::ThreadId thread = from + static_cast<sys::ThreadId>(i);
     system.AddThread(thread, 0x80000000u + thread / ThreadsPerProcess);
-    for (sys::Hwnd w = 0; w < 2; ++w)
+    for (sys::Hwnd w = 0; w < ownWindows; ++w)
       system.AddWindow(0x100000 + thread * 8 + w * 4, thread).title = "Window";
   }
 }
 
 struct Program {
-  explicit Program(int threads) {
+  explicit Program(int threads, sys::Hwnd ownWindows = 2) {
     system.RecordCalls(false);
-    AddThreads(system, FirstThread, threads);
+    AddThreads(system, FirstThread, threads, ownWindows);
     gui::Application->CreateForm(form);
   }
   sys::ScriptedSystem system;
@@ -119,14 +120,21 @@ void ReportPerNode(benchmark::State& state, const gui::TTreeView& tree, std::siz
       static_cast<double>(peakBytes - before) / static_cast<double>(tree.Items().Count());
 }
 
-void FirstTask(benchmark::State& state) {
-  Program program(static_cast<int>(state.range(0)));
+void BuildFirstTask(benchmark::State& state, sys::Hwnd ownWindows) {
+  Program program(static_cast<int>(state.range(0)), ownWindows);
   const std::size_t before = liveBytes;
   ResetPeak();
   TimeBuild(
       state, program.system, [&] { program.form->Button4Click(program.form->Button4); }, 2, FirstThread);
   ReportPerNode(state, *program.form->ListaTask, before);
 }
+
+void FirstTask(benchmark::State& state) { BuildFirstTask(state, 2); }
+
+// Threads of one window of their own: with the IME window the tree has the nodes, and the
+// build the window queries, of the workload before the system modelled that window, so that
+// it compares with builds measured then.
+void FirstTaskOneOwnWindow(benchmark::State& state) { BuildFirstTask(state, 1); }
 
 // "Only" ticked, half of the system's threads in the baseline and half started since.
 void LastTaskOnly(benchmark::State& state) {
@@ -143,6 +151,7 @@ void LastTaskOnly(benchmark::State& state) {
 }
 
 BENCHMARK(FirstTask)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstTaskOneOwnWindow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LastTaskOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

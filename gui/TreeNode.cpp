@@ -10,8 +10,6 @@ namespace gui {
 static_assert(sizeof(void*) != 4 || sizeof(TTreeNode) == 48);
 static_assert(sizeof(void*) != 8 || sizeof(TTreeNode) == 72);
 
-TTreeNode* TTreeChildren::First() const { return last_ ? last_->next_ : nullptr; }
-
 void TTreeChildren::Append(TTreeNode& node) {
   node.next_ = last_ ? last_->next_ : &node;
   if (last_) last_->next_ = &node;
@@ -63,13 +61,6 @@ TTreeNode* TTreeNode::GetPrevSibling() const {
   if (before == this) return nullptr;
   while (before->next_ != this) before = before->next_;
   return before;
-}
-
-TTreeNode* TTreeNode::GetNext() const {
-  if (last_) return First();
-  for (const TTreeNode* node = this; node; node = node->Parent())
-    if (TTreeNode* next = node->GetNextSibling()) return next;
-  return nullptr;
 }
 
 int TTreeNode::Count() const {

@@ -103,4 +103,14 @@ class TTreeNode : private TTreeChildren {
   bool setWaiting_ : 1;     // its item takes its fields again when the batch goes
 };
 
+// Inline, since every walk of a tree takes these steps.
+inline TTreeNode* TTreeChildren::First() const { return last_ ? last_->next_ : nullptr; }
+
+inline TTreeNode* TTreeNode::GetNext() const {
+  if (last_) return First();
+  for (const TTreeNode* node = this; node; node = node->Parent())
+    if (TTreeNode* next = node->GetNextSibling()) return next;
+  return nullptr;
+}
+
 }  // namespace gui

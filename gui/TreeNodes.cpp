@@ -80,17 +80,22 @@ void TTreeNodes::Queued() {
 // The changes that wait for the subtree's nodes go with them; a deletion of its item is all
 // that the control is still owed, and once the tree is empty, the deletion of every item.
 void TTreeNodes::DestroySubtree(TTreeNode* node) {
-  std::vector<TTreeNode*> doomed{node};
-  bool waiting = false;  // a change of the subtree is listed in the batch
-  for (size_t i = 0; i < doomed.size(); ++i) {
-    waiting = waiting || doomed[i]->setWaiting_ || (doomed[i]->insertWaiting_ && !batch_.walks_);
-    for (TTreeNode* child = doomed[i]->GetFirstChild(); child; child = child->GetNextSibling())
-      doomed.push_back(child);
+  const auto listed = [this](const TTreeNode& at) {
+    return at.setWaiting_ || (at.insertWaiting_ && !batch_.walks_);
+  };
+  bool waiting = listed(*node);   // a change of the subtree is listed in the batch
+  std::vector<TTreeNode*> below;  // allocated only for a node with children
+  for (TTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+    below.push_back(child);
+  for (size_t i = 0; i < below.size(); ++i) {
+    waiting = waiting || listed(*below[i]);
+    for (TTreeNode* child = below[i]->GetFirstChild(); child; child = child->GetNextSibling())
+      below.push_back(child);
   }
   if (waiting) {
-    const auto inSubtree = [node](const TTreeNode* listed) {
-      for (; listed; listed = listed->Parent())
-        if (listed == node) return true;
+    const auto inSubtree = [node](const TTreeNode* entry) {
+      for (; entry; entry = entry->Parent())
+        if (entry == node) return true;
       return false;
     };
     for (std::vector<TTreeNode*>* list : {&batch_.inserts_, &batch_.sets_})
@@ -99,8 +104,9 @@ void TTreeNodes::DestroySubtree(TTreeNode* node) {
   view_.NodeDeleting(*node);
   if (node->item_) QueueDelete(*node);
   node->parent_->Remove(*node);
-  for (TTreeNode* gone : doomed) delete gone;
-  count_ -= static_cast<int>(doomed.size());
+  delete node;
+  for (TTreeNode* gone : below) delete gone;
+  count_ -= 1 + static_cast<int>(below.size());
   if (count_ == 0 && !batch_.deletions_.empty()) {
     batch_.deletions_.clear();
     batch_.deletesAll_ = true;

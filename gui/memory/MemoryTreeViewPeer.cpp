@@ -14,8 +14,7 @@ void MemoryTreeViewPeer::Changed() {
 
 int MemoryTreeViewPeer::Apply(TreeBatch& batch) {
   ++batches;
-  if (batch.DeletesAll())
-    while (first_) Delete(first_);
+  if (batch.DeletesAll()) DeleteAll();
   for (const TreeDeletion& deletion : batch.Deletions()) Delete(deletion.item);
   const int refused = batch.MakeItems([this](TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
     return backend.TakeTreeInsert() ? Insert(parent, fields, node) : 0;
@@ -78,6 +77,18 @@ void MemoryTreeViewPeer::Delete(TreeItem id) {
     items_[doomed - 1] = MemoryTreeItem{};
     freeItems_.push_back(static_cast<std::uint32_t>(doomed));
   }
+  Changed();
+}
+
+// Every slot is free again, the lowest first to be taken.
+void MemoryTreeViewPeer::DeleteAll() {
+  freeItems_.clear();
+  for (auto id = static_cast<std::uint32_t>(items_.size()); id > 0; --id) {
+    items_[id - 1] = MemoryTreeItem{};
+    freeItems_.push_back(id);
+  }
+  first_ = last_ = 0;
+  selected = 0;
   Changed();
 }
 

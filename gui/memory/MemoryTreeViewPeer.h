@@ -65,6 +65,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   void Changed();
   TreeItem Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node);
   void Delete(TreeItem item);
+  void DeleteAll();
   bool Contains(TreeItem top, TreeItem item) const;
   TreeItem NextVisible(TreeItem item) const;
   TreeItem PreviousVisible(TreeItem item) const;
