@@ -86,7 +86,7 @@ class TTreeNode : private TTreeChildren {
   friend class TTreeView;
   friend class TreeBatch;
   TTreeNode(TTreeChildren& parent, bool topLevel, std::string_view text);
-  TreeItemFields Fields() const { return {text_.CStr(), imageIndex_, selectedIndex_, stateIndex_}; }
+  TreeItemFields Fields() const { return {text_.View(), imageIndex_, selectedIndex_, stateIndex_}; }
   TreeItem ParentItem() const { return topLevel_ ? 0 : Parent()->item_; }
   void Changed();
 

@@ -31,10 +31,9 @@ void TTreeNodeText::Release() {
 // The new text is copied before the old one goes, which it may be part of.
 void TTreeNodeText::Assign(std::string_view text) {
   if (text.size() <= InPlace) {
-    char copy[Bytes];
-    std::memcpy(copy, text.data(), text.size());
-    Release();
-    std::memcpy(bytes_, copy, text.size());
+    char* old = OnHeap() ? HeapChars() : nullptr;
+    std::memmove(bytes_, text.data(), text.size());
+    delete[] old;
     bytes_[text.size()] = '\0';
     bytes_[InPlace] = static_cast<char>(InPlace - text.size());
     return;

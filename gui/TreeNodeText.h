@@ -17,6 +17,7 @@ class TTreeNodeText {
   TTreeNodeText& operator=(const TTreeNodeText&) = delete;
 
   void Assign(std::string_view text);
+  // NUL-terminated: its data() is CStr().
   std::string_view View() const { return {CStr(), Size()}; }
   const char* CStr() const { return OnHeap() ? HeapChars() : bytes_; }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "gui/backend/ControlPeer.h"
@@ -18,9 +19,10 @@ class IImageListPeer;
 
 using TreeItem = std::uintptr_t;  // the native item; 0 for none
 
-// A node's fields as they are when its batch goes; text points into the node.
+// A node's fields as they are when its batch goes. The text is the node's own, and
+// NUL-terminated: its data() is a C string.
 struct TreeItemFields {
-  const char* text;
+  std::string_view text;
   int imageIndex;
   int selectedIndex;
   int stateIndex;  // -1: no state picture bits

@@ -20,7 +20,7 @@ UINT StateBits(int stateIndex) {
 TVITEMA ItemWith(const TreeItemFields& fields) {
   TVITEMA item{};
   item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
-  item.pszText = const_cast<char*>(fields.text);
+  item.pszText = const_cast<char*>(fields.text.data());
   item.iImage = fields.imageIndex;
   item.iSelectedImage = fields.selectedIndex;
   item.state = StateBits(fields.stateIndex);

@@ -35,7 +35,7 @@ class TreeNodes : public ::testing::Test {
     std::vector<std::string> rows;
     for (TTreeNode* node = tree.Items().GetFirstNode(); node; node = node->GetNext()) {
       const MemoryItemFields fields = native ? app.Backend().NativeItem(*node)
-                                             : MemoryItemFields({node->Text().c_str(), node->ImageIndex(),
+                                             : MemoryItemFields({node->Text(), node->ImageIndex(),
                                                                  node->SelectedIndex(), node->StateIndex()});
       rows.push_back(fields.text + " " + std::to_string(fields.imageIndex) + " " +
                      std::to_string(fields.selectedIndex) + " " + std::to_string(fields.stateIndex));
