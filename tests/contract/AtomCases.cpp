@@ -12,6 +12,7 @@ namespace {
 
 TEST_F(SystemCase, AnAtomCountsItsReferencesWhateverTheCase) {
   const std::string name = std::string("OnlyOneContract ") + world.Name();
+  EXPECT_EQ(system().GlobalFindAtomA(name.c_str()), 0) << "not added yet";
   const sys::Atom atom = system().GlobalAddAtomA(name.c_str());
   ASSERT_NE(atom, 0);
   EXPECT_EQ(system().GlobalAddAtomA(name.c_str()), atom);

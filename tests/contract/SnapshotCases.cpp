@@ -10,6 +10,7 @@ namespace contract {
 namespace {
 
 TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
+  const sys::KernelHandle before = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
   const OtherProgram other = world.StartOther();
   const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
   ASSERT_NE(snapshot, sys::InvalidHandleValue);
@@ -35,17 +36,26 @@ TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
   EXPECT_TRUE(system().CloseHandle(snapshot));
   EXPECT_FALSE(system().CloseHandle(snapshot)) << "closed once";
   EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidHandle);
+
+  bool listedLater = false;  // a snapshot holds the threads of the moment it was taken
+  for (sys::Bool read = system().Thread32First(before, &entry); read;
+       read = system().Thread32Next(before, &entry))
+    listedLater = listedLater || entry.th32OwnerProcessID == other.process;
+  EXPECT_FALSE(listedLater) << "the other program started after the snapshot";
+  system().CloseHandle(before);
 }
 
 TEST_F(SystemCase, AnEntryWithAShortSizeIsNotRead) {
   world.StartOther();
   const sys::KernelHandle snapshot = system().CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
   sys::ThreadEntry entry{};
-  entry.dwSize = sizeof entry - 1;
   // Thread32First asks for dwSize to be set to the structure's size and names no error for a
   // short one: the call fails, whatever code it leaves.
-  EXPECT_FALSE(system().Thread32First(snapshot, &entry));
-  world.Observe(Undocumented{"Thread32First's error for a short dwSize"}, system().GetLastError());
+  for (std::uint32_t size : {0u, std::uint32_t{sizeof entry - 1}}) {
+    entry.dwSize = size;
+    EXPECT_FALSE(system().Thread32First(snapshot, &entry)) << size;
+    world.Observe(Undocumented{"Thread32First's error for a short dwSize"}, system().GetLastError());
+  }
   entry.dwSize = sizeof entry;
   EXPECT_TRUE(system().Thread32First(snapshot, &entry));
   system().CloseHandle(snapshot);

@@ -134,10 +134,11 @@ TEST_F(SystemCase, TheShowStatesOfTheMenuDoWhatTheirTablePromises) {
     bool visible;
     bool minimised;
   };
-  const Row rows[] = {{sys::SwMinimize, true, true, true}, {sys::SwHide, true, false, true},
-                      {sys::SwShowNa, false, true, true},  {sys::SwShowNormal, true, true, false},
-                      {sys::SwHide, true, false, false},   {sys::SwShowMinNoActive, false, true, true},
-                      {sys::SwRestore, true, true, false}};
+  const Row rows[] = {{sys::SwMinimize, true, true, true},   {sys::SwHide, true, false, true},
+                      {sys::SwShowNa, false, true, true},    {sys::SwShowNormal, true, true, false},
+                      {sys::SwHide, true, false, false},     {sys::SwShowMinNoActive, false, true, true},
+                      {sys::SwRestore, true, true, false},   {sys::SwShowMinNoActive, true, true, true},
+                      {sys::SwShowNormal, true, true, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);
     EXPECT_EQ(system().ShowWindow(window, row.command) != 0, row.wasVisible);
@@ -156,6 +157,7 @@ TEST_F(SystemCase, TheProbeOfAHungWindowFailsWithTimeout) {
   EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer),
             0);
   EXPECT_EQ(system().GetLastError(), sys::ErrorTimeout);
+  EXPECT_TRUE(system().IsWindowVisible(other["hung"])) << "the system answers for the window itself";
   EXPECT_NE(
       system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
 }

@@ -1,6 +1,6 @@
-// The scripted system answers as the real one does in the cases the program's tests lean on:
-// snapshot walks, failure rules, windows that vanish, handles, processes, atoms, window
-// changes, notification icons and files.
+// What the scripted system does beyond what the contract cases hold on both worlds: failure
+// rules, recorded calls, windows that vanish, hangs, its Z order and window search, handles it
+// counts, and its files and disk.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,31 +38,10 @@ TEST_F(ScriptedSystemTest, SnapshotListsThreadsInOrderAndIsClosedOnce) {
   EXPECT_FALSE(cutShort);
   EXPECT_EQ(system.OpenHandleCount(), 0);
   EXPECT_EQ(system.CallsNamed("CloseHandle"), Texts{"CloseHandle(4)"});
-}
-
-TEST_F(ScriptedSystemTest, SnapshotTakenBeforeAChangeDoesNotSeeIt) {
-  system.AddThread(1, 5);
-  const sys::KernelHandle snapshot = system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
-  system.AddThread(2, 5);
-  sys::ThreadEntry entry{};
-  entry.dwSize = sizeof entry;
-  EXPECT_TRUE(system.Thread32First(snapshot, &entry));
-  EXPECT_EQ(entry.th32OwnerProcessID, 5u);
-  EXPECT_EQ(entry.cntUsage, 0u) << "as on Windows, unless the test says otherwise";
-  EXPECT_FALSE(system.Thread32Next(snapshot, &entry));
-  EXPECT_EQ(system.GetLastError(), sys::ErrorNoMoreFiles);
-  EXPECT_TRUE(system.CloseHandle(snapshot));
-  EXPECT_FALSE(system.CloseHandle(snapshot));
-  EXPECT_EQ(system.GetLastError(), sys::ErrorInvalidHandle);
-}
-
-TEST_F(ScriptedSystemTest, EntryWithoutItsSizeIsRefused) {
-  system.AddThread(1, 5);
-  const sys::KernelHandle snapshot = system.CreateToolhelp32Snapshot(sys::Th32csSnapThread, 0);
-  sys::ThreadEntry entry{};
-  EXPECT_FALSE(system.Thread32First(snapshot, &entry));
-  EXPECT_EQ(system.GetLastError(), sys::ErrorBadLength);
-  system.CloseHandle(snapshot);
+  const sys::KernelHandle process = system.OpenProcess(sys::ProcessTerminate, 0, 5);
+  EXPECT_EQ(system.OpenHandleCount(), 1) << "a process handle is open until it is closed";
+  system.CloseHandle(process);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
 TEST_F(ScriptedSystemTest, FailureRulesStrikeTheChosenCallsOnly) {
@@ -144,14 +123,6 @@ TEST_F(ScriptedSystemTest, WindowVanishesAfterItsLastAnswer) {
   EXPECT_EQ(listed, (std::vector<sys::Hwnd>{16, ime, ime})) << "the destroyed window is no longer listed";
 }
 
-TEST_F(ScriptedSystemTest, HungWindowTimesOutItsProbe) {
-  system.AddWindow(16, 7).hung = true;
-  std::uintptr_t answer = 0;
-  EXPECT_EQ(system.SendMessageTimeoutA(16, sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
-  EXPECT_EQ(system.GetLastError(), sys::ErrorTimeout);
-  EXPECT_TRUE(system.IsWindowVisible(16));
-}
-
 // A call that waits for a hung window's thread would never return: the asynchronous ones are
 // left pending, the waiting ones are hangs.
 TEST_F(ScriptedSystemTest, ACallThatWaitsForAHungWindowIsAHang) {
@@ -172,63 +143,6 @@ TEST_F(ScriptedSystemTest, ACallThatWaitsForAHungWindowIsAHang) {
   EXPECT_TRUE(system.Window(16).visible);
 }
 
-TEST_F(ScriptedSystemTest, ProcessHandlesNeedTheirAccessRights) {
-  system.AddThread(1, 900);
-  system.AddWindow(16, 1);
-  system.AddProcess(900).creation = sys::FileTime{7, 1};
-  const sys::KernelHandle query = system.OpenProcess(sys::ProcessQueryLimitedInformation, 0, 900);
-  sys::FileTime times[4]{};
-  EXPECT_TRUE(system.GetProcessTimes(query, &times[0], &times[1], &times[2], &times[3]));
-  EXPECT_EQ(times[0].dwLowDateTime, 7u);
-  EXPECT_FALSE(system.TerminateProcess(query, 0));
-  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
-
-  const sys::KernelHandle terminate = system.OpenProcess(sys::ProcessTerminate, 0, 900);
-  EXPECT_TRUE(system.TerminateProcess(terminate, 0));
-  EXPECT_FALSE(system.Process(900).running);
-  EXPECT_TRUE(system.Window(16).destroyed);
-  EXPECT_EQ(system.OpenHandleCount(), 2);
-  system.CloseHandle(query);
-  system.CloseHandle(terminate);
-  EXPECT_EQ(system.OpenHandleCount(), 0);
-
-  EXPECT_EQ(system.OpenProcess(sys::ProcessTerminate, 0, 900), 0u);  // ended
-  system.AddProcess(901);
-  system.Fail("OpenProcess").For(901).WithError(sys::ErrorAccessDenied);
-  EXPECT_EQ(system.OpenProcess(sys::ProcessTerminate, 0, 901), 0u);
-  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
-}
-
-TEST_F(ScriptedSystemTest, GlobalAtomsCountReferencesByNameWithoutCase) {
-  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), 0);
-  const sys::Atom atom = system.GlobalAddAtomA("OnlyOneTarmelon");
-  EXPECT_EQ(system.GlobalAddAtomA("onlyonetarmelon"), atom);
-  EXPECT_EQ(system.AtomReferences("OnlyOneTarmelon"), 2);
-  EXPECT_EQ(system.GlobalDeleteAtom(atom), 0);
-  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), atom);
-  EXPECT_EQ(system.GlobalDeleteAtom(atom), 0);
-  EXPECT_EQ(system.GlobalFindAtomA("OnlyOneTarmelon"), 0);
-  EXPECT_EQ(system.GlobalDeleteAtom(atom), atom);  // gone: the delete fails
-}
-
-TEST_F(ScriptedSystemTest, ShowCommandsChangeTheWindowModel) {
-  struct Row {
-    std::int32_t command;
-    bool visible;
-    bool minimised;
-  };
-  const Row rows[] = {{sys::SwMinimize, true, true},        {sys::SwHide, false, true},
-                      {sys::SwShowNa, true, true},          {sys::SwRestore, true, false},
-                      {sys::SwShowMinNoActive, true, true}, {sys::SwShowNormal, true, false}};
-  system.AddWindow(16, 1);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.command);
-    system.ShowWindow(16, row.command);
-    EXPECT_EQ(system.Window(16).visible, row.visible);
-    EXPECT_EQ(system.Window(16).minimised, row.minimised);
-  }
-}
-
 TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
   system.AddWindow(16, 1).title = "Tarmelon";
   system.AddWindow(17, 1).title = "Tarmelon";
@@ -241,16 +155,6 @@ TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
   EXPECT_EQ(system.ZOrder(), (std::vector<sys::Hwnd>{16, 17, ime, 18}));
   EXPECT_EQ(system.FindWindowA(nullptr, "Tarmelon"), 16u);
   EXPECT_EQ(system.FindWindowA(nullptr, "destroy me"), 0u);
-}
-
-TEST_F(ScriptedSystemTest, NotifyIconIsAddedOnceThenChangedOrRemoved) {
-  sys::NotifyIconData data{88, 16, 0, 7, sys::WmUser + 1, 0, "tip"};
-  EXPECT_FALSE(system.Shell_NotifyIconA(sys::NimModify, &data));
-  EXPECT_TRUE(system.Shell_NotifyIconA(sys::NimAdd, &data));
-  EXPECT_FALSE(system.Shell_NotifyIconA(sys::NimAdd, &data));
-  EXPECT_TRUE(system.Shell_NotifyIconA(sys::NimDelete, &data));
-  ASSERT_EQ(system.NotifyIconCalls().size(), 4u);
-  EXPECT_STREQ(system.NotifyIconCalls()[1].data.szTip, "tip");
 }
 
 TEST_F(ScriptedSystemTest, FilesKeepSharingReadOnlyAndReplaceRules) {
