@@ -12,10 +12,6 @@
 
 namespace {
 
-std::uint64_t Ticks(const sys::FileTime& time) {
-  return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
 [[noreturn]] void CannotEnd(sys::ProcessId process, const std::string& reason) {
   throw std::runtime_error("Cannot end process " + sys::DecimalText(process) + ": " + reason);
 }
@@ -40,13 +36,13 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
     CannotEndForLastError(processes, record.Proces);
   // Every process of the snapshot was created before the time read ahead of it; one created at
   // that time or later may have taken the number since, even within the same clock tick.
-  if (Ticks(created) >= Ticks(record.SnapshotTime))
+  if (sys::Ticks(created) >= sys::Ticks(record.SnapshotTime))
     CannotEnd(record.Proces,
               "A process was started under this number at the time of the snapshot or since; it may be "
               "another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
   // elsewhere keeps it; a running process has no exit time.
-  if (Ticks(exited) != 0) CannotEnd(record.Proces, Ended);
+  if (sys::Ticks(exited) != 0) CannotEnd(record.Proces, Ended);
   if (!processes.TerminateProcess(process.Get(), 0)) CannotEndForLastError(processes, record.Proces);
 }
 

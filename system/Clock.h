@@ -10,6 +10,11 @@ struct FileTime {
   std::uint32_t dwHighDateTime;
 };
 
+// A file time as one count of 100-nanosecond ticks, for comparing two.
+constexpr std::uint64_t Ticks(const FileTime& time) {
+  return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
 class IClock {
  public:
   virtual void GetSystemTimeAsFileTime(FileTime* now) = 0;

@@ -10,8 +10,8 @@ TEST_F(SystemCase, ARunningProcessHasNoExitTime) {
   const OtherProgram other = world.StartOther();
   Times times = ProcessTimes(other.process);
   ASSERT_TRUE(times.read);
-  EXPECT_NE(Ticks(times.creation), 0u);
-  EXPECT_EQ(Ticks(times.exit), 0u);
+  EXPECT_NE(sys::Ticks(times.creation), 0u);
+  EXPECT_EQ(sys::Ticks(times.exit), 0u);
 }
 
 TEST_F(SystemCase, AnEndedProcessStillHeldOpensWithAnExitTimeAndRefusesTermination) {
@@ -19,7 +19,7 @@ TEST_F(SystemCase, AnEndedProcessStillHeldOpensWithAnExitTimeAndRefusesTerminati
   world.EndOther(true);
   const Times times = ProcessTimes(other.process);
   ASSERT_TRUE(times.read) << "another holder keeps the process object";
-  EXPECT_NE(Ticks(times.exit), 0u);
+  EXPECT_NE(sys::Ticks(times.exit), 0u);
   const sys::KernelHandle process = system().OpenProcess(sys::ProcessTerminate, 0, other.process);
   ASSERT_NE(process, 0u);
   const sys::Bool ended = system().TerminateProcess(process, 0);

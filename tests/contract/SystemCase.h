@@ -65,9 +65,6 @@ class SystemCase : public ::testing::Test {
     system().CloseHandle(process);
     return times;
   }
-  static std::uint64_t Ticks(const sys::FileTime& time) {
-    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  }
 
   sys::KernelHandle Create(const char* name, std::uint32_t creation) {
     return system().CreateFileA(name, sys::GenericRead | sys::GenericWrite, 0, creation,
