@@ -10,6 +10,7 @@ class IKernel {
  public:
   virtual Bool CloseHandle(KernelHandle handle) = 0;
   virtual std::uint32_t GetLastError() = 0;
+  virtual void SetLastError(std::uint32_t error) = 0;
   // The system's text for an error code, inserts ignored; its length, 0 when it has none.
   virtual std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) = 0;
 

@@ -18,11 +18,13 @@ struct Call {
 const Call CallTable[] = {
     {"CloseHandle", ErrorInvalidHandle},
     {"GetLastError", std::nullopt},
+    {"SetLastError", std::nullopt},
     {"FormatMessageA", ErrorMessageNotFound},
     {"CreateToolhelp32Snapshot", ErrorNotEnoughMemory},
     {"Thread32First", ErrorInvalidHandle},
     {"Thread32Next", ErrorInvalidHandle},
     {"GetSystemTimeAsFileTime", std::nullopt},
+    {"GetCurrentProcessId", std::nullopt},
     {"OpenProcess", ErrorAccessDenied},
     {"TerminateProcess", ErrorAccessDenied},
     {"GetProcessTimes", ErrorAccessDenied},

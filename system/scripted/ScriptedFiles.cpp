@@ -24,6 +24,7 @@ constexpr ErrorText ErrorTexts[] = {
     {ErrorInvalidParameter, "The parameter is incorrect.\r\n"},
     {ErrorDiskFull, "There is not enough space on the disk.\r\n"},
     {ErrorAlreadyExists, "Cannot create a file when that file already exists.\r\n"},
+    {ErrorInvalidWindowHandle, "Invalid window handle.\r\n"},
 };
 
 // Two openers conflict when either one's access is not in the other one's share mode.

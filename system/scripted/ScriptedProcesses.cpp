@@ -11,15 +11,38 @@ constexpr std::uint32_t ProcessQueryInformation = 0x0400;
 
 }  // namespace
 
+ProcessId ScriptedSystem::GetCurrentProcessId() {
+  (void)Enter(__func__, std::nullopt);
+  return currentProcess_;
+}
+
+// Windows: OpenProcess on the System Idle Process fails with ERROR_INVALID_PARAMETER; on the
+// System process and CSRSS it fails with ERROR_ACCESS_DENIED, as it does for more than a query
+// on an elevated or protected process.
 KernelHandle ScriptedSystem::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
   if (Enter(__func__, process, access, inherit, process)) return 0;
+  if (process == SystemIdleProcess) return Failed(ErrorInvalidParameter);
   const auto found = processes_.find(process);
-  if (found == processes_.end() || !(found->second.running || found->second.objectRemains))
-    return Failed(ErrorInvalidParameter);
+  if (found == processes_.end()) return Failed(ErrorInvalidParameter);
+  CountCall(process);
+  const ScriptedProcess& opened = found->second;
+  if (!(opened.running || opened.objectRemains)) return Failed(ErrorInvalidParameter);
+  const bool aboveCaller = process == SystemProcess || opened.elevated;
+  if (aboveCaller && (access & ~ProcessQueryLimitedInformation)) return Failed(ErrorAccessDenied);
   KernelObject object;
   object.process = process;
   object.access = access;
   return OpenHandle(std::move(object));
+}
+
+void ScriptedSystem::CountCall(ProcessId id) {
+  ScriptedProcess& process = processes_.at(id);
+  if (process.endsAfterCalls > 0) {
+    --process.endsAfterCalls;
+  } else if (process.endsAfterCalls == 0) {
+    process.endsAfterCalls = -1;
+    if (process.running) EndProcess(id, 0);
+  }
 }
 
 void ScriptedSystem::EndProcess(ProcessId id, std::uint32_t exitCode) {
@@ -39,6 +62,7 @@ Bool ScriptedSystem::TerminateProcess(KernelHandle process, std::uint32_t exitCo
   if (Enter(__func__, process, process, exitCode)) return 0;
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
+  CountCall(*object->process);
   if (!(object->access & ProcessTerminate)) return Failed(ErrorAccessDenied);
   // Windows refuses to end a process that has ended, though a handle still holds it.
   if (!processes_.at(*object->process).running) return Failed(ErrorAccessDenied);
@@ -51,6 +75,7 @@ Bool ScriptedSystem::GetProcessTimes(KernelHandle process, FileTime* creation, F
   if (Enter(__func__, process, process)) return 0;
   const KernelObject* object = FindHandle(process);
   if (!object || !object->process) return Failed(ErrorInvalidHandle);
+  CountCall(*object->process);
   if (!(object->access & (ProcessQueryLimitedInformation | ProcessQueryInformation)))
     return Failed(ErrorAccessDenied);
   if (!creation || !exit || !kernel || !user) return Failed(ErrorInvalidParameter);

@@ -113,4 +113,9 @@ std::uint32_t ScriptedSystem::GetLastError() {
   return lastError_;
 }
 
+void ScriptedSystem::SetLastError(std::uint32_t error) {
+  (void)Enter(__func__, std::nullopt, error);
+  lastError_ = error;
+}
+
 }  // namespace sys

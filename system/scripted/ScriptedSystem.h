@@ -40,6 +40,8 @@ class ScriptedSystem final : public ISystem {
   void SetForeground(Hwnd window) { foreground_ = window; }
   void SetCursor(Point point) { cursor_ = point; }
   void SetSystemTime(FileTime now) { now_ = now; }
+  // The process the program under test runs as; 1, which no process of Windows has, by default.
+  void SetCurrentProcess(ProcessId process) { currentProcess_ = process; }
   ScriptedFile& AddFile(const std::string& name, std::string content = {});
   // From now on WriteFile stores at most this many bytes in all; then the disk is full.
   void LimitDiskSpace(std::size_t bytes) { diskSpace_ = bytes; }
@@ -74,10 +76,12 @@ class ScriptedSystem final : public ISystem {
   // ScriptedSystem.cpp: kernel handles, the last error and ToolHelp
   Bool CloseHandle(KernelHandle handle) override;
   std::uint32_t GetLastError() override;
+  void SetLastError(std::uint32_t error) override;
   KernelHandle CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) override;
   Bool Thread32First(KernelHandle snapshot, ThreadEntry* entry) override;
   Bool Thread32Next(KernelHandle snapshot, ThreadEntry* entry) override;
   // ScriptedProcesses.cpp: processes and the clock they are dated by
+  ProcessId GetCurrentProcessId() override;
   KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;
   Bool TerminateProcess(KernelHandle process, std::uint32_t exitCode) override;
   Bool GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,
@@ -154,8 +158,10 @@ class ScriptedSystem final : public ISystem {
   KernelHandle OpenHandle(KernelObject object);
   Bool ReadEntry(KernelHandle snapshot, ThreadEntry* entry, bool first);
   void EndProcess(ProcessId id, std::uint32_t exitCode);
+  void CountCall(ProcessId id);  // a process that was to end by itself before this call ends
   void Show(ScriptedWindow& window, std::int32_t command);
-  bool Blocks(const ScriptedWindow& window);  // true when the call hangs on it
+  bool Blocks(const ScriptedWindow& window);   // true when the call hangs on it
+  bool Refuses(const ScriptedWindow& window);  // true, with the error set, for an elevated window
   KernelObject* FindFileHandle(KernelHandle handle, std::uint32_t access);
   bool IsOpenFile(const std::string& key) const;
   bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
@@ -181,6 +187,7 @@ class ScriptedSystem final : public ISystem {
   Hwnd foreground_ = 0;
   Point cursor_{};
   FileTime now_{};
+  ProcessId currentProcess_ = 1;
   std::uint32_t lastError_ = 0;
   std::list<FailureRule> rules_;
   std::vector<std::string> calls_;

@@ -27,6 +27,13 @@ struct ScriptedWindow {
   // Enumerations list it until then. -1: it never vanishes.
   int vanishAfterCalls = -1;
   bool destroyed = false;
+  // It belongs to a program running elevated: the system refuses to let a program that is not
+  // change it, though it answers its queries.
+  bool elevated = false;
+  // It belongs to the calling thread: ShowWindowAsync shows it at once and answers, as
+  // ShowWindow does, whether it was visible before; a 0 then is no failure, though the last
+  // error holds 5, as under Wine.
+  bool ofCallingThread = false;
 };
 
 struct PostedMessage {

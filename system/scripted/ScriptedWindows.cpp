@@ -110,7 +110,7 @@ std::int32_t ScriptedSystem::GetWindowLongA(Hwnd window, std::int32_t index) {
 std::int32_t ScriptedSystem::SetWindowLongA(Hwnd window, std::int32_t index, std::int32_t value) {
   if (Enter(__func__, window, window, index, value)) return 0;
   ScriptedWindow* found = Find(window);
-  if (!found) return 0;
+  if (!found || Refuses(*found)) return 0;
   std::uint32_t* field = index == GwlHwndParent ? &found->owner
                          : index == GwlExStyle  ? &found->exStyle
                                                 : nullptr;
@@ -158,6 +158,12 @@ void ScriptedSystem::Show(ScriptedWindow& window, std::int32_t command) {
     }
 }
 
+// A program that is not elevated may not change an elevated program's window (UIPI).
+bool ScriptedSystem::Refuses(const ScriptedWindow& window) {
+  if (window.elevated) Failed(ErrorAccessDenied);
+  return window.elevated;
+}
+
 bool ScriptedSystem::Blocks(const ScriptedWindow& window) {
   if (!window.hung) return false;
   hangs_.push_back(calls_.empty() || !recording_ ? "a call on a hung window" : calls_.back());
@@ -172,7 +178,7 @@ bool ScriptedSystem::Blocks(const ScriptedWindow& window) {
 Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
   if (Enter(__func__, window, window, command)) return 0;
   ScriptedWindow* found = Find(window);
-  if (!found || Blocks(*found)) return 0;
+  if (!found || Refuses(*found) || Blocks(*found)) return 0;
   const bool wasVisible = found->visible;
   Show(*found, command);
   return wasVisible;
@@ -182,16 +188,21 @@ Bool ScriptedSystem::ShowWindow(Hwnd window, std::int32_t command) {
 Bool ScriptedSystem::ShowWindowAsync(Hwnd window, std::int32_t command) {
   if (Enter(__func__, window, window, command)) return 0;
   ScriptedWindow* found = Find(window);
-  if (!found) return 0;
+  if (!found || Refuses(*found)) return 0;
+  const bool wasVisible = found->visible;
   if (!found->hung) Show(*found, command);
-  return 1;
+  if (!found->ofCallingThread) return 1;
+  // Windows documents nothing of a window of the calling thread; Wine answers as ShowWindow
+  // does and leaves ERROR_ACCESS_DENIED after a 0.
+  if (!wasVisible) lastError_ = ErrorAccessDenied;
+  return wasVisible;
 }
 
 Bool ScriptedSystem::SetWindowPos(Hwnd window, Hwnd insertAfter, std::int32_t x, std::int32_t y,
                                   std::int32_t cx, std::int32_t cy, std::uint32_t flags) {
   if (Enter(__func__, window, window, insertAfter, x, y, cx, cy, flags)) return 0;
   ScriptedWindow* found = Find(window);
-  if (!found) return 0;
+  if (!found || Refuses(*found)) return 0;
   const bool async = (flags & SwpAsyncWindowPos) != 0;
   if (!async && Blocks(*found)) return 0;
   if (!(flags & SwpNoZOrder) && !found->hung) zOrder_.Move(window, insertAfter);
@@ -214,7 +225,8 @@ Hwnd ScriptedSystem::FindWindowA(const char* className, const char* windowName) 
 Bool ScriptedSystem::PostMessageA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                                   std::intptr_t lParam) {
   if (Enter(__func__, window, window, message, wParam, lParam)) return 0;
-  if (!Find(window)) return 0;
+  const ScriptedWindow* found = Find(window);
+  if (!found || Refuses(*found)) return 0;
   posted_.push_back(PostedMessage{window, message, wParam, lParam});
   return 1;
 }

@@ -76,6 +76,8 @@ Bool Win32System::Thread32Next(KernelHandle snapshot, ThreadEntry* entry) {
 
 Bool Win32System::CloseHandle(KernelHandle handle) { return ::CloseHandle(ToNative<HANDLE>(handle)); }
 
+ProcessId Win32System::GetCurrentProcessId() { return ::GetCurrentProcessId(); }
+
 KernelHandle Win32System::OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) {
   return FromNative(::OpenProcess(access, inherit, process));
 }
@@ -96,6 +98,8 @@ void Win32System::GetSystemTimeAsFileTime(FileTime* now) {
 }
 
 std::uint32_t Win32System::GetLastError() { return ::GetLastError(); }
+
+void Win32System::SetLastError(std::uint32_t error) { ::SetLastError(error); }
 
 Atom Win32System::GlobalFindAtomA(const char* name) { return ::GlobalFindAtomA(name); }
 

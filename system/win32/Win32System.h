@@ -10,6 +10,7 @@ class Win32System final : public ISystem {
   // Kernel handles and the last error
   Bool CloseHandle(KernelHandle handle) override;
   std::uint32_t GetLastError() override;
+  void SetLastError(std::uint32_t error) override;
   std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
   // ToolHelp
   KernelHandle CreateToolhelp32Snapshot(std::uint32_t flags, ProcessId process) override;
@@ -18,6 +19,7 @@ class Win32System final : public ISystem {
   // The clock
   void GetSystemTimeAsFileTime(FileTime* now) override;
   // Processes
+  ProcessId GetCurrentProcessId() override;
   KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;
   Bool TerminateProcess(KernelHandle process, std::uint32_t exitCode) override;
   Bool GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,

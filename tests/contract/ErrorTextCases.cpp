@@ -31,7 +31,10 @@ TEST_F(SystemCase, EveryReportedErrorCodeHasItsSystemText) {
       {112, {{"There is not enough space on the disk.", Page}, "Disk full.", Brief}},
       {183, {{"Cannot create a file when that file already exists.", Page}, "File already exists.", Brief}},
   };
-  for (const auto& [code, text] : texts) {
+  const std::pair<std::uint32_t, Documented<const char*>> worded[] = {
+      {1400, {"Invalid window handle.", "System Error Codes (1300-1699)"}},
+  };
+  const auto holds = [&](std::uint32_t code, const char* english) {
     char buffer[256] = {};
     const std::uint32_t length = system().FormatMessageA(code, buffer, sizeof buffer);
     const std::string given(buffer, length);
@@ -39,9 +42,11 @@ TEST_F(SystemCase, EveryReportedErrorCodeHasItsSystemText) {
       EXPECT_FALSE(local->empty()) << code;
       EXPECT_EQ(given, *local) << code;
     } else {
-      EXPECT_EQ(given, std::string(world.Expected(text)) + "\r\n") << code;
+      EXPECT_EQ(given, std::string(english) + "\r\n") << code;
     }
-  }
+  };
+  for (const auto& [code, text] : texts) holds(code, world.Expected(text));
+  for (const auto& [code, text] : worded) holds(code, world.Expected(text));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Contract cases of processes: their times, their termination and a process that has ended.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/contract/SystemCase.h"
 
 namespace contract {
@@ -63,6 +65,27 @@ TEST_F(SystemCase, TerminationEndsTheProcessWithItsThreadsAndWindows) {
     listed = listed || entry.th32OwnerProcessID == other.process;
   system().CloseHandle(snapshot);
   EXPECT_FALSE(listed);
+}
+
+// Windows: "If the specified process is the System Idle Process (0x00000000), the function
+// fails and the last error code is ERROR_INVALID_PARAMETER. If the specified process is the
+// System process or one of the Client Server Run-Time Subsystem (CSRSS) processes, this
+// function fails and the last error code is ERROR_ACCESS_DENIED".
+TEST_F(SystemCase, TheIdleAndTheSystemProcessDoNotOpen) {
+  const auto refusal = [&](sys::ProcessId id) -> std::uint32_t {
+    const sys::KernelHandle process = system().OpenProcess(sys::ProcessTerminate, 0, id);
+    if (!process) return system().GetLastError();
+    system().CloseHandle(process);
+    return 0;
+  };
+  EXPECT_EQ(refusal(sys::SystemIdleProcess),
+            world.Expected(Documented<std::uint32_t>{sys::ErrorInvalidParameter,
+                                                     "OpenProcess function (processthreadsapi.h)"}));
+  EXPECT_EQ(refusal(sys::SystemProcess),
+            world.Expected(WineException<std::uint32_t>{
+                {sys::ErrorAccessDenied, "OpenProcess function (processthreadsapi.h)"},
+                sys::ErrorInvalidParameter,
+                "Wine has no System process 4"}));
 }
 
 TEST_F(SystemCase, AHandleWithoutTheRightIsRefused) {

@@ -96,6 +96,30 @@ TEST_F(SystemCase, AnEnumerationStoppedByItsCallbackAnswersFalse) {
   EXPECT_EQ(calls, 1);
 }
 
+// GetClassLongA(GCL_HICON) gives a window class's icon, whose copy a process node shows with the
+// window's name: for a window of this program, and on Windows for another program's too.
+TEST_F(SystemCase, AClassGivesItsIconForAWindowOfThisProgramAndOfAnother) {
+  const OtherProgram other = world.StartOther();
+  EXPECT_EQ(system().GetClassLongA(world.OwnWindowWithClassIcon(), sys::GclHIcon), world.SampleIcon());
+  const bool acrossProcesses = system().GetClassLongA(other["iconed"], sys::GclHIcon) != 0;
+  EXPECT_EQ(acrossProcesses,
+            world.Expected(WineException<bool>{{true, "GetClassLongA function (winuser.h)"},
+                                               false,
+                                               "Wine gives no class icon for another process's window"}));
+  EXPECT_EQ(system().GetClassLongA(other["first"], sys::GclHIcon), 0u) << "a class without an icon";
+}
+
+// Windows documents only that ShowWindowAsync answers nonzero when the change was started. For
+// a hidden window of the calling thread Wine answers 0, as ShowWindow does, and leaves
+// ERROR_ACCESS_DENIED, yet shows the window: the window commands read no refusal into a 0 for
+// a window of Tarmelon's own.
+TEST_F(SystemCase, AShowStateForAHiddenWindowOfThisThreadIsCarriedOutWhateverItAnswers) {
+  const sys::Hwnd own = world.OwnWindowWithClassIcon();
+  system().SetLastError(0);
+  system().ShowWindowAsync(own, sys::SwShowNa);
+  EXPECT_TRUE(world.Eventually([&] { return system().IsWindowVisible(own) != 0; }));
+}
+
 // What the commands and the guard send to a window that is gone fails and waits for nothing.
 // The pages document the failure and name no error code for it.
 TEST_F(SystemCase, ADestroyedWindowTakesNoMessageAndNoShowState) {

@@ -22,7 +22,8 @@ namespace contract {
 // its messages. Its windows, by name, none of them ever active: "first", "second" and "third"
 // (plain visible windows made in that order), "owned" (an overlapped window owned by "first"),
 // "popup" (a pop-up window owned by "first"), "long" (a 40-letter title and a 35-letter class
-// name), "destroyed" (a window already destroyed) and "hung" (the other thread's).
+// name), "iconed" (a window whose class has the system's application icon), "destroyed" (a
+// window already destroyed) and "hung" (the other thread's).
 struct OtherProgram {
   sys::ProcessId process = 0;
   sys::ThreadId mainThread = 0;
@@ -119,8 +120,11 @@ class World {
   virtual std::vector<std::string> NativeItems(const gui::TTreeView& tree) = 0;
   // A key pressed and released while the tree has the focus (a letter as its capital).
   virtual void Press(gui::TTreeView& tree, std::uint16_t key) = 0;
-  // An icon the picture lists can copy, owned by the world.
+  // An icon the picture lists can copy, owned by the world: the system's application icon.
   virtual sys::Hicon SampleIcon() = 0;
+  // A hidden window of this thread whose class has SampleIcon() as its icon, made at the first
+  // ask and destroyed when the case ends.
+  virtual sys::Hwnd OwnWindowWithClassIcon() = 0;
 };
 
 World& TheWorld();  // each entry defines its own

@@ -15,6 +15,8 @@ constexpr sys::ProcessId OtherProcess = 0x8000'01F4u;
 constexpr sys::ThreadId MainThread = 0x8000'01F8u;
 constexpr sys::ThreadId HungThread = 0x8000'01FCu;
 constexpr sys::Hicon SampleIconHandle = 0x7000;
+constexpr sys::ThreadId OwnThread = 0x7A8;
+constexpr sys::Hwnd OwnIconedWindow = 0x20040;
 
 class ScriptedWorld final : public World {
  public:
@@ -54,6 +56,9 @@ class ScriptedWorld final : public World {
     sys::ScriptedWindow& named = add("long", MainThread);
     named.title = "Contract window with a forty-letter name";
     named.className = "TarmelonContractHelperLongClassName";
+    sys::ScriptedWindow& iconed = add("iconed", MainThread);
+    iconed.className = "TarmelonContractIconed";
+    iconed.classIcon = SampleIconHandle;
     add("destroyed", MainThread).destroyed = true;
     sys::ScriptedWindow& hung = add("hung", HungThread);
     hung.title = "Contract hung";
@@ -106,6 +111,14 @@ class ScriptedWorld final : public World {
   }
   void Press(gui::TTreeView& tree, std::uint16_t key) override { Backend().KeyDown(tree, key); }
   sys::Hicon SampleIcon() override { return SampleIconHandle; }
+  sys::Hwnd OwnWindowWithClassIcon() override {
+    system_->AddThread(OwnThread, 0x7A4);
+    sys::ScriptedWindow& window = system_->AddWindow(OwnIconedWindow, OwnThread);
+    window.classIcon = SampleIconHandle;
+    window.visible = false;
+    window.ofCallingThread = true;
+    return OwnIconedWindow;
+  }
 
  private:
   gui::MemoryBackend& Backend() { return application_->Backend(); }

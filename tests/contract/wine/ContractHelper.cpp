@@ -1,8 +1,8 @@
 // The other program of the contract cases under Wine: windows of known kinds on its main thread,
-// created in a known order and never active, one window already destroyed, and a second thread
-// whose window never reads a message. Once all exist it writes "<name> <handle> <thread>" lines
-// and "process <id>" to the file named on its command line (whole, by a rename), then runs until
-// it is ended.
+// created in a known order and never active, one whose class has an icon, one window already
+// destroyed, and a second thread whose window never reads a message. Once all exist it writes
+// "<name> <handle> <thread>" lines and "process <id>" to the file named on its command line
+// (whole, by a rename), then runs until it is ended.
 #include <windows.h>
 
 #include <string>
@@ -15,6 +15,7 @@ namespace {
 constexpr char PlainClass[] = "TarmelonContractPlain";
 constexpr char LongClass[] = "TarmelonContractHelperLongClassName";  // 35 characters
 constexpr char LongTitle[] = "Contract window with a forty-letter name";
+constexpr char IconedClass[] = "TarmelonContractIconed";  // with the system's application icon
 static_assert(sizeof LongClass - 1 == 35 && sizeof LongTitle - 1 == 40, "names past 29 characters");
 
 using winetest::ReportedWindow;
@@ -42,6 +43,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   WNDCLASSA longName = plain;
   longName.lpszClassName = LongClass;
   RegisterClassA(&longName);
+  WNDCLASSA iconed = plain;
+  iconed.lpszClassName = IconedClass;
+  iconed.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  RegisterClassA(&iconed);
 
   const DWORD self = GetCurrentThreadId();
   std::vector<ReportedWindow> created;
@@ -51,6 +56,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   created.push_back({"owned", Open(PlainClass, "owned", WS_OVERLAPPEDWINDOW, first), self});
   created.push_back({"popup", Open(PlainClass, "popup", WS_POPUP | WS_CAPTION, first), self});
   created.push_back({"long", Open(LongClass, LongTitle, WS_OVERLAPPEDWINDOW, nullptr), self});
+  created.push_back({"iconed", Open(IconedClass, "iconed", WS_OVERLAPPEDWINDOW, nullptr), self});
   HWND doomed = Open(PlainClass, "doomed", WS_OVERLAPPEDWINDOW, nullptr);
   DestroyWindow(doomed);
   created.push_back({"destroyed", doomed, self});

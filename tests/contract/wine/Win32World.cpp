@@ -63,6 +63,8 @@ class Win32World final : public World {
 
   void Begin() override { RemoveCaseFiles(); }
   void End() override {
+    if (ownIconed_) DestroyWindow(ownIconed_);
+    ownIconed_ = nullptr;
     CloseForm();
     other_.reset();
     for (PendingCall& pending : pending_) {
@@ -164,6 +166,20 @@ class Win32World final : public World {
     Settle();
   }
   sys::Hicon SampleIcon() override { return sys::FromNative(LoadIconA(nullptr, IDI_APPLICATION)); }
+  sys::Hwnd OwnWindowWithClassIcon() override {
+    static const ATOM iconed = [] {
+      WNDCLASSA windowClass{};
+      windowClass.lpfnWndProc = DefWindowProcA;
+      windowClass.hInstance = GetModuleHandleA(nullptr);
+      windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+      windowClass.lpszClassName = "TarmelonContractOwnIconed";
+      return RegisterClassA(&windowClass);
+    }();
+    if (!ownIconed_)
+      ownIconed_ = CreateWindowExA(0, MAKEINTATOM(iconed), "iconed", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+    return sys::FromNative(ownIconed_);
+  }
 
  private:
   static void RemoveCaseFiles() {
@@ -194,6 +210,7 @@ class Win32World final : public World {
   sys::Win32System system_;
   std::unique_ptr<winetest::RunningProgram> other_;
   std::list<PendingCall> pending_;
+  HWND ownIconed_ = nullptr;
   std::unique_ptr<gui::TApplication> application_;
   gui::TForm* form_ = nullptr;
 };
