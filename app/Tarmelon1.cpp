@@ -293,24 +293,30 @@ void TForm1::ListaTask1KeyDown(core::TComponent* Sender, std::uint16_t&, gui::TS
 
 void TForm1::Tarmelon1Click(core::TComponent*) { EndSelectedProcess(processes_, *ListaTask); }
 void TForm1::Handlefereastra1Click(core::TComponent*) {
-  ShowSelectedWindow(windows_, *ListaTask, {sys::SwShowNormal});
+  ShowSelectedWindow(windows_, processes_, *ListaTask, {sys::SwShowNormal});
 }
-void TForm1::Hide2Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize}); }
+void TForm1::Hide2Click(core::TComponent*) {
+  ShowSelectedWindow(windows_, processes_, *ListaTask, {sys::SwMinimize});
+}
 void TForm1::Hide3Click(core::TComponent*) {
-  ShowSelectedWindow(windows_, *ListaTask, {sys::SwMinimize, sys::SwHide});
+  ShowSelectedWindow(windows_, processes_, *ListaTask, {sys::SwMinimize, sys::SwHide});
 }
 
 void TForm1::Tarmelon2Click(core::TComponent*) { EndSelectedProcess(processes_, *ListaTask1); }
 void TForm1::ShowNormal1Click(core::TComponent*) {
-  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNormal});
+  ShowSelectedWindow(windows_, processes_, *ListaTask1, {sys::SwShowNormal});
 }
 void TForm1::Minimize1Click(core::TComponent*) {
-  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwMinimize});
+  ShowSelectedWindow(windows_, processes_, *ListaTask1, {sys::SwMinimize});
 }
-void TForm1::Hide1Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwHide}); }
-void TForm1::Show1Click(core::TComponent*) { ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowNa}); }
+void TForm1::Hide1Click(core::TComponent*) {
+  ShowSelectedWindow(windows_, processes_, *ListaTask1, {sys::SwHide});
+}
+void TForm1::Show1Click(core::TComponent*) {
+  ShowSelectedWindow(windows_, processes_, *ListaTask1, {sys::SwShowNa});
+}
 void TForm1::Showmin1Click(core::TComponent*) {
-  ShowSelectedWindow(windows_, *ListaTask1, {sys::SwShowMinNoActive});
+  ShowSelectedWindow(windows_, processes_, *ListaTask1, {sys::SwShowMinNoActive});
 }
 
 void TForm1::Button3Click(core::TComponent*) {

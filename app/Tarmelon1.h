@@ -118,7 +118,8 @@ class TForm1 : public gui::TForm {
 
   // Of the system chosen when it is made: the builds walk snapshots through toolHelp_, date
   // them by clock_ and ask windows through windows_; the commands end processes through
-  // processes_ and set show states through windows_; "Save" writes through files_.
+  // processes_ and set show states through windows_, asking processes_ why one was refused;
+  // "Save" writes through files_.
   sys::BoundSystem system_;
   sys::IToolHelp& toolHelp_ = system_.System();
   sys::IClock& clock_ = system_.System();

@@ -7,8 +7,8 @@
 #include "app/NodePictures.h"
 #include "app/NodeRecords.h"
 #include "system/DecimalText.h"
-#include "system/OwnedHandle.h"
 #include "system/ErrorText.h"
+#include "system/OwnedHandle.h"
 
 namespace {
 
@@ -22,7 +22,17 @@ namespace {
 
 constexpr char Ended[] = "The process has already ended.";
 
+// A running process has no exit time.
+bool HasEnded(sys::IProcesses& processes, sys::KernelHandle process) {
+  sys::FileTime created{}, exited{}, kernel{}, user{};
+  return processes.GetProcessTimes(process, &created, &exited, &kernel, &user) && sys::Ticks(exited) != 0;
+}
+
 void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
+  // The snapshot lists the processors' idle threads under process 0, which is no program.
+  if (record.Proces == sys::SystemIdleProcess)
+    CannotEnd(record.Proces,
+              "The System Idle Process stands for the processors' unused time and cannot be ended.");
   sys::OwnedHandle process(
       processes,
       processes.OpenProcess(sys::ProcessTerminate | sys::ProcessQueryLimitedInformation, 0, record.Proces));
@@ -41,9 +51,15 @@ void EndProcess(sys::IProcesses& processes, const Myprocessw& record) {
               "A process was started under this number at the time of the snapshot or since; it may be "
               "another program.");
   // Some systems still open an ended process, and accept its termination, while a handle
-  // elsewhere keeps it; a running process has no exit time.
+  // elsewhere keeps it.
   if (sys::Ticks(exited) != 0) CannotEnd(record.Proces, Ended);
-  if (!processes.TerminateProcess(process.Get(), 0)) CannotEndForLastError(processes, record.Proces);
+  if (!processes.TerminateProcess(process.Get(), 0)) {
+    // A process that ended since its times were read refuses the termination with "Access is
+    // denied.", which is not the reason.
+    const std::uint32_t refusal = processes.GetLastError();
+    if (HasEnded(processes, process.Get())) CannotEnd(record.Proces, Ended);
+    CannotEnd(record.Proces, sys::SystemErrorText(processes, refusal));
+  }
 }
 
 }  // namespace
@@ -56,11 +72,24 @@ void EndSelectedProcess(sys::IProcesses& processes, gui::TTreeView& tree) {
   node->SetImageIndex(NodePicture::EndedProcess);
 }
 
-void ShowSelectedWindow(sys::IWindowManager& windows, const gui::TTreeView& tree,
+void ShowSelectedWindow(sys::IWindowManager& windows, sys::IProcesses& processes, const gui::TTreeView& tree,
                         std::initializer_list<std::int32_t> states) {
   const gui::TTreeNode* node = tree.Selected();
   if (!node || node->StateIndex() != NodeKind::Window || !node->Data()) return;
   const sys::Hwnd window = static_cast<const MyWindW&>(*node->Data()).Handle;
-  // The window belongs to another program, which may have stopped reading its messages.
-  for (std::int32_t state : states) windows.ShowWindowAsync(window, state);
+  // For a window of this program's thread the call answers, as ShowWindow does, whether the
+  // window was visible, so its 0 tells nothing; another program's window answers 0 only when
+  // the system refused the change, and the last error says why.
+  const auto* thread = dynamic_cast<const ThreadRecord*>(node->Parent() ? node->Parent()->Data() : nullptr);
+  const bool ofThisProgram = thread && thread->Entry.th32OwnerProcessID == processes.GetCurrentProcessId();
+  // The window's program may have stopped reading its messages: the change is asked for, not
+  // waited for.
+  for (std::int32_t state : states) {
+    processes.SetLastError(0);
+    if (windows.ShowWindowAsync(window, state) || ofThisProgram) continue;
+    const std::uint32_t refusal = processes.GetLastError();
+    if (refusal != 0)
+      throw std::runtime_error("Cannot change window " + sys::DecimalText(window) + ": " +
+                               sys::SystemErrorText(processes, refusal));
+  }
 }

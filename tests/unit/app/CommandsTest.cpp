@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FormFixture.h"
 
 namespace {
@@ -39,7 +43,9 @@ class Commands : public FormFixture {
   std::vector<std::string> SystemCalls() {
     std::vector<std::string> calls;
     for (const std::string& call : system.Calls())
-      if (call.rfind("GetLastError", 0) != 0 && call.rfind("FormatMessageA", 0) != 0) calls.push_back(call);
+      if (call.rfind("GetLastError", 0) != 0 && call.rfind("SetLastError", 0) != 0 &&
+          call.rfind("FormatMessageA", 0) != 0 && call.rfind("GetCurrentProcessId", 0) != 0)
+        calls.push_back(call);
     return calls;
   }
   sys::ScriptedWindow* target = nullptr;
@@ -90,6 +96,44 @@ TEST_F(Commands, WindowItemsOnAHungProgramReturnAtOnce) {
   EXPECT_TRUE(system.Window(WindowHandle).minimised);
 }
 
+// A change the system refuses at once is told, with its reason, and the left "Hide" then does
+// not hide a window it could not minimise. The system refuses an elevated program's window to
+// a program that is not (UIPI), and a window that is gone; a 0 without an error is a window of
+// this thread that was hidden before, and no refusal.
+TEST_F(Commands, AWindowChangeTheSystemRefusesIsToldWithItsReason) {
+  const struct {
+    const char* why;
+    std::function<void()> describe;
+    const char* message;
+  } Refusals[] = {
+      {"elevated", [&] { target->elevated = true; }, "Cannot change window 1280: Access is denied."},
+      {"gone", [&] { target->destroyed = true; }, "Cannot change window 1280: Invalid window handle."},
+      {"hidden window of this thread",
+       [&] {
+         system.SetCurrentProcess(ProcessId);
+         target->ofCallingThread = true;
+         target->visible = false;
+       },
+       nullptr},
+  };
+  for (const auto& refusal : Refusals) {
+    SCOPED_TRACE(refusal.why);
+    Backend().ClearMessages();
+    system.ClearCalls();
+    target->elevated = target->destroyed = false;  // as the row before left it
+    refusal.describe();
+    Choose(*form->ListaTask, 3, "Hide");
+    if (refusal.message) {
+      EXPECT_THAT(Messages(), ElementsAre(refusal.message));
+      EXPECT_THAT(SystemCalls(), ElementsAre("ShowWindowAsync(1280, 6)"));
+    } else {
+      EXPECT_THAT(Messages(), IsEmpty());
+      EXPECT_THAT(SystemCalls(), ElementsAre("ShowWindowAsync(1280, 6)", "ShowWindowAsync(1280, 0)"));
+    }
+    EXPECT_EQ(NodeAt(*form->ListaTask, 3)->ImageIndex(), 4) << "the node stays as it was";
+  }
+}
+
 TEST_F(Commands, ShowAndShowminExistOnlyOnTheRight) {
   Backend().SelectNode(*form->ListaTask, NodeAt(*form->ListaTask, 3));
   EXPECT_FALSE(Backend().RightClickAndChoose(*form->ListaTask, "Show"));
@@ -133,16 +177,83 @@ TEST_P(EndProcess, AProcessThatCannotBeOpenedIsReportedAndNotMarked) {
   EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
 }
 
-TEST_P(EndProcess, ARefusedTerminationIsReportedAndTheHandleClosed) {
-  system.Fail("TerminateProcess").WithError(sys::ErrorAccessDenied);
-  Choose(Tree(), 1, "Tarmelon");
-  EXPECT_THAT(
-      SystemCalls(),
-      ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
-                  MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
-  EXPECT_THAT(Messages(), ElementsAre("Cannot end process 2147483664: Access is denied."));
-  EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
-  EXPECT_EQ(system.OpenHandleCount(), 0);
+// A refused termination asks the process's times again: one that ended after they were read
+// refuses with "Access is denied.", which is not the reason; the user reads that it ended.
+TEST_P(EndProcess, ARefusedTerminationIsReportedWithItsTrueReasonAndTheHandleClosed) {
+  const struct {
+    const char* why;
+    std::function<void()> describe;
+    const char* message;
+  } Refusals[] = {
+      {"refused", [&] { system.Fail("TerminateProcess").WithError(sys::ErrorAccessDenied); },
+       "Cannot end process 2147483664: Access is denied."},
+      {"ended meanwhile", [&] { system.AddProcess(ProcessId).endsAfterCalls = 2; },  // open, times
+       "Cannot end process 2147483664: The process has already ended."},
+  };
+  for (const auto& refusal : Refusals) {
+    SCOPED_TRACE(refusal.why);
+    refusal.describe();
+    Choose(Tree(), 1, "Tarmelon");
+    EXPECT_THAT(
+        SystemCalls(),
+        ElementsAre("OpenProcess(4097, 0, 2147483664)", MatchesRegex("GetProcessTimes\\([0-9]+\\)"),
+                    MatchesRegex("TerminateProcess\\([0-9]+, 0\\)"),
+                    MatchesRegex("GetProcessTimes\\([0-9]+\\)"), MatchesRegex("CloseHandle\\([0-9]+\\)")));
+    EXPECT_THAT(Messages(), ElementsAre(refusal.message));
+    EXPECT_EQ(NodeAt(Tree(), 1)->ImageIndex(), 1);
+    EXPECT_EQ(system.OpenHandleCount(), 0);
+    Backend().ClearMessages();
+    system.ClearCalls();
+  }
+  EXPECT_FALSE(system.Process(ProcessId).running) << "it ended by itself";
+}
+
+// The processes no program may end: the System Idle Process (0), which the snapshot lists
+// with a thread for each processor and which is not asked at all, and those running with more
+// rights than Tarmelon, which refuse to open for it.
+TEST_P(EndProcess, TheProcessesOfTheSystemAndOfElevatedProgramsAreNotEnded) {
+  const struct {
+    const char* what;
+    sys::ProcessId process;
+    bool elevated;
+    const char* message;
+    std::vector<std::string> calls;
+  } Untouchable[] = {
+      {"the System Idle Process",
+       sys::SystemIdleProcess,
+       false,
+       "Cannot end process 0: The System Idle Process stands for the processors' unused time and cannot be "
+       "ended.",
+       {}},
+      {"the System process",
+       sys::SystemProcess,
+       false,
+       "Cannot end process 4: Access is denied.",
+       {"OpenProcess(4097, 0, 4)"}},
+      {"an elevated program",
+       0x900,
+       true,
+       "Cannot end process 2304: Access is denied.",
+       {"OpenProcess(4097, 0, 2304)"}},
+  };
+  for (const auto& process : Untouchable) {
+    SCOPED_TRACE(process.what);
+    system.AddThread(process.process * 2 + 1, process.process);
+    system.AddProcess(process.process).elevated = process.elevated;
+    (GetParam() ? LastTask() : FirstTask());
+    gui::TTreeNode* node = Tree().Items().GetFirstNode()->GetFirstChild();
+    while (node && static_cast<const Myprocessw*>(node->Data())->Proces != process.process)
+      node = node->GetNextSibling();
+    ASSERT_TRUE(node);
+    Backend().ClearMessages();
+    system.ClearCalls();
+    Backend().SelectNode(Tree(), node);
+    ASSERT_TRUE(Backend().RightClickAndChoose(Tree(), "Tarmelon"));
+    EXPECT_EQ(SystemCalls(), process.calls);
+    EXPECT_THAT(Messages(), ElementsAre(process.message));
+    EXPECT_EQ(node->ImageIndex(), 1);
+    EXPECT_TRUE(system.Process(process.process).running);
+  }
 }
 
 TEST_P(EndProcess, AnIdReusedSinceTheSnapshotIsNotEnded) {

@@ -252,16 +252,31 @@ class Session {
       for (const std::string& caption : menu) Command(tree, static_cast<int>(i), *nodes[i], caption);
   }
 
-  // Ending a process marks its node exactly when the process ended, and says why otherwise.
+  // Ending a process marks its node exactly when the process ended, and says why otherwise; a
+  // window command says so exactly when the system refused it (the window is gone, or the
+  // call failed).
   void Command(gui::TTreeView& tree, int index, gui::TTreeNode& node, const std::string& caption) {
     const bool endsProcess = caption == "Tarmelon" && node.StateIndex() == NodeKind::Process;
+    const bool changesWindow = caption != "Tarmelon" && node.StateIndex() == NodeKind::Window;
     const sys::ProcessId process = endsProcess ? static_cast<const Myprocessw*>(node.Data())->Proces : 0;
     const bool runningBefore = endsProcess && system_.Process(process).running;
     const int pictureBefore = node.ImageIndex();
+    const std::size_t failedBefore = system_.FailedCalls().size();
     Step("\"" + caption + "\" on " + NodeName(tree, index, node), [&] {
       Backend().SelectNode(tree, &node);
       Expect(Backend().RightClickAndChoose(tree, caption), "the menu has no \"" + caption + "\"");
     });
+    if (changesWindow) {
+      const sys::Hwnd window = static_cast<const MyWindW*>(node.Data())->Handle;
+      const auto& failed = system_.FailedCalls();
+      const bool refused =
+          system_.Window(window).destroyed ||
+          std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore), failed.end(),
+                      [](const std::string& call) { return call.rfind("ShowWindowAsync(", 0) == 0; });
+      Expect(NewMessages() == (refused ? 1u : 0u),
+             refused ? "the user was not told that the window was not changed" : "a message was shown");
+      return;
+    }
     if (!endsProcess) {
       Expect(NewMessages() == 0, "a message was shown");
       return;

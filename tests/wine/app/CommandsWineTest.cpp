@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -279,6 +280,26 @@ TEST_F(Commands, AProcessGoneSinceTheSnapshotIsReportedAndNotMarked) {
   PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
   EXPECT_EQ(right.At(process).image, picture);
+}
+
+// A window closed since the snapshot: ShowWindowAsync refuses it at once with 1400, and the
+// user reads that it could not be changed, with the system's reason.
+TEST_F(Commands, AWindowGoneSinceTheSnapshotIsToldWhenChanged) {
+  RemoteTree right(tarmelon_.RightTree());
+  HTREEITEM node = WindowNode(right);
+  ASSERT_NE(node, nullptr);
+  const HWND window = Application();
+  fixture_->EndAndRelease();
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(window); }));
+
+  Choose(right, node, Item::Minimize);
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = tarmelon_.MessageBoxWindow()) != nullptr; })) << "no message";
+  EXPECT_EQ(TarmelonWindow::MessageText(box), "Cannot change window " +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(window)) +
+                                                  ": Invalid window handle.");
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
 }
 
 // Names beside Taskuri.txt, each made as one of the things a user may have there.
