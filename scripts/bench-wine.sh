@@ -9,7 +9,9 @@
 #
 # BENCH_ROUNDS sets the rounds per size (5); BENCH_WINDOWS_PER_THREAD the share of the load's
 # threads that own a window (a third: "1/3"); BENCH_TARMELON another Tarmelon.exe to time, such
-# as an earlier build. Results go to build/bench-wine/results.txt too.
+# as an earlier build. Wine's server and the measured programs run on cores of their own choice
+# (scripts/lib/bench-placement.sh: the same core unless TARMELON_BENCH_PLACEMENT=across), which
+# the output names. Results go to build/bench-wine/results.txt too.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
@@ -37,14 +39,17 @@ export WINE_SESSION_XVFB_ARGS="-maxclients 2048"
 # shellcheck source=lib/wine-session.sh
 source scripts/lib/wine-session.sh
 wine_session_start "$root/build/wine"
+# shellcheck source=lib/bench-placement.sh
+source scripts/lib/bench-placement.sh
+bench_placement_start
 
 samples=$out/samples.txt
 phases=$out/phases.txt
 : >"$samples"
 : >"$phases"
 
-# Runs a program of the run and prints its output without carriage returns.
-run() { wine "$@" </dev/null | tr -d '\r'; }
+# Runs a measured program on its core and prints its output without carriage returns.
+run() { bench_pinned wine "$@" </dev/null | tr -d '\r'; }
 
 # Appends "SIZE ROUND WHO BUILD MILLISECONDS THREADS" for every timed build a program printed.
 record() {
@@ -81,7 +86,7 @@ for size in "${sizes[@]}"; do
 done
 
 echo
-awk -f scripts/lib/bench-report.awk "$samples" | tee "$out/results.txt"
+{ bench_placement; awk -f scripts/lib/bench-report.awk "$samples"; } | tee "$out/results.txt"
 echo
 echo "Where the floor's time goes (ms; threads, then build, then each kind of call):"
 tee -a "$out/results.txt" <"$phases"

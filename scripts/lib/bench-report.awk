@@ -2,7 +2,8 @@
 # per timed build (WHO tarmelon or floor; BUILD first, rebuild or last; THREADS, from the floor,
 # the threads its snapshot held). Times are medians over the rounds; a ratio is the median of
 # the rounds' ratios, each taken between builds run one after the other, so that a machine
-# whose speed drifts during the run still compares like with like.
+# whose speed drifts during the run still compares like with like; beside each ratio, the
+# lowest and highest of the rounds' ratios.
 #
 #   awk -f scripts/lib/bench-report.awk samples.txt
 
@@ -18,15 +19,17 @@ function median(key,   n, i, list) {
   return sortedMedian(list, n)
 }
 
-# The median over the rounds of a size of the ratio of Tarmelon's mean to the floor's mean.
-function roundRatio(size, build,   r, n, list, t, f) {
+# The median over the rounds of a size of the ratio of Tarmelon's mean to the floor's mean,
+# with the rounds' lowest and highest ratio: "1.02 (0.98–1.06)".
+function roundRatio(size, build,   r, n, list, t, f, middle) {
   n = 0
   for (r = 1; r <= rounds[size]; r++) {
     t = sum[size, r, "tarmelon", build]; f = sum[size, r, "floor", build]
     if (f > 0 && t > 0)
       list[++n] = (t / runs[size, r, "tarmelon", build]) / (f / runs[size, r, "floor", build])
   }
-  return sortedMedian(list, n)
+  middle = sortedMedian(list, n)
+  return n ? sprintf("%.2f (%.2f–%.2f)", middle, list[1], list[n]) : "-"
 }
 
 {
@@ -49,7 +52,7 @@ END {
     tf = median(size SUBSEP "tarmelon" SUBSEP "first"); tr = median(size SUBSEP "tarmelon" SUBSEP "rebuild")
     tl = median(size SUBSEP "tarmelon" SUBSEP "last")
     ff = median(size SUBSEP "floor" SUBSEP "first"); fr = median(size SUBSEP "floor" SUBSEP "rebuild")
-    printf "| %d | %d | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.2f | %.2f | %.0f | %.0f | %.0f |\n",
+    printf "| %d | %d | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %s | %s | %.0f | %.0f | %.0f |\n",
       size, threads, tf, tr, tl, ff, fr, roundRatio(size, "first"), roundRatio(size, "rebuild"),
       threads ? 1000 * tf / threads : 0, threads ? 1000 * tr / threads : 0, threads ? 1000 * fr / threads : 0
   }
