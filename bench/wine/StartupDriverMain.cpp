@@ -1,0 +1,136 @@
+// Times a program's start-up and About box from outside, the same way for Tarmelon and for
+// the bare program: from CreateProcess to the main window shown (visible), to its first answer
+// to a sent message (the message loop runs: input is answered from here on) and to the
+// process's first wait for input with nothing left to do, painting included
+// (WaitForInputIdle); then, a second later, it prints "measure-memory" and waits for a line on its input,
+// while the caller reads the idle program's memory (Wine reports none of another process's
+// private memory); then ABOUTS times, from
+// posting BM_CLICK to "About" to the About box shown and to its first answer, closing it each
+// time. Times come from QueryPerformanceCounter; the polls wait a millisecond between looks,
+// so a time is late by up to that. Prints one line a figure, "NAME MILLISECONDS", then closes
+// the program.
+//
+//   bench_startup PROGRAM_EXE [ABOUTS]    (3 when not given)
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/wine/support/WindowSearch.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* why) {
+  std::fprintf(stderr, "bench_startup: %s\n", why);
+  std::exit(1);
+}
+
+double Since(LARGE_INTEGER start) {
+  LARGE_INTEGER frequency, now;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&now);
+  return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+LARGE_INTEGER Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now;
+}
+
+void Print(const char* name, double value) {
+  std::printf("%s %.2f\n", name, value);
+  std::fflush(stdout);
+}
+
+struct Search {
+  DWORD processId;
+  const char* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<Search*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char text[64] = {};
+  if (owner != search->processId || !GetWindowTextA(window, text, sizeof text) ||
+      std::string(text) != search->caption)
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// Waits for the process's top-level window of that caption, made and then visible.
+HWND WaitShown(DWORD processId, const char* caption) {
+  Search search{processId, caption, nullptr};
+  for (int tries = 0; tries < 60000; ++tries) {
+    if (!search.found) EnumWindows(MatchCaption, reinterpret_cast<LPARAM>(&search));
+    if (search.found && IsWindowVisible(search.found)) return search.found;
+    Sleep(1);
+  }
+  Fail("no window within 60 s");
+}
+
+void WaitAnswer(HWND window) {
+  DWORD_PTR ignored;
+  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &ignored))
+    Fail("no answer within 60 s");
+}
+
+void WaitGone(HWND window) {
+  for (int tries = 0; tries < 60000 && IsWindow(window) && IsWindowVisible(window); ++tries) Sleep(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) Fail("usage: bench_startup PROGRAM_EXE [ABOUTS]");
+  const int abouts = argc > 2 ? std::atoi(argv[2]) : 3;
+  std::string commandLine = "\"" + std::string(argv[1]) + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION program{};
+
+  const LARGE_INTEGER start = Now();
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &program))
+    Fail("cannot start the program");
+  HWND main = WaitShown(program.dwProcessId, winetest::MainCaption);
+  Print("shown", Since(start));
+  WaitAnswer(main);
+  Print("input", Since(start));
+  WaitForInputIdle(program.hProcess, 60000);
+  Print("idle", Since(start));
+
+  Sleep(1000);
+  WaitAnswer(main);
+  std::printf("measure-memory\n");
+  std::fflush(stdout);
+  char line[16];
+  if (!std::fgets(line, sizeof line, stdin)) Fail("no go-ahead after the memory");
+
+  HWND about = winetest::ChildAt(main, "Button", -1, "About");
+  if (!about) Fail("the About button is missing");
+  for (int i = 0; i < abouts; ++i) {
+    const LARGE_INTEGER click = Now();
+    PostMessageA(about, BM_CLICK, 0, 0);
+    HWND box = WaitShown(program.dwProcessId, "About");
+    Print(i == 0 ? "about-shown" : "again-shown", Since(click));
+    WaitAnswer(box);
+    Print(i == 0 ? "about-input" : "again-input", Since(click));
+    Sleep(300);
+    PostMessageA(box, WM_CLOSE, 0, 0);
+    WaitGone(box);
+    WaitAnswer(main);
+    Sleep(300);
+  }
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(program.hProcess, 60000) != WAIT_OBJECT_0) TerminateProcess(program.hProcess, 1);
+  CloseHandle(program.hThread);
+  CloseHandle(program.hProcess);
+  return 0;
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Wine benchmark of the start-up and the About box: starts Tarmelon and the bare program
+# (bench/wine/BareMain.cpp: the same window and About box in plain Win32) in alternate order,
+# round after round, times each from outside with bench_startup, and prints per figure the
+# medians and the median of the rounds' ratios of Tarmelon to the bare program, with the lowest
+# and highest. Takes a minute or two; not part of the tests.
+#
+#   scripts/bench-startup.sh [ROUNDS]      (9 when not given)
+#
+# BENCH_TARMELON names another Tarmelon.exe to time, such as an earlier build. Wine's server
+# and the programs run on cores of their own choice (scripts/lib/bench-placement.sh: the same
+# core unless TARMELON_BENCH_PLACEMENT=across). Results go to build/bench-startup/results.txt.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$PWD
+rounds=${1:-9}
+
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 >/dev/null
+# The run works on copies, so that building again while it runs changes nothing in it.
+out=$root/build/bench-startup
+programs=$out/programs
+rm -rf "$programs"
+mkdir -p "$programs"
+cp "${BENCH_TARMELON:-$root/build/win32/app/Tarmelon.exe}" "$programs/Tarmelon.exe"
+cp "$root"/build/win32/bench/wine/bench_{bare,startup}.exe "$programs/"
+
+unset DISPLAY
+# shellcheck source=lib/wine-session.sh
+source scripts/lib/wine-session.sh
+wine_session_start "$root/build/wine"
+# shellcheck source=lib/bench-placement.sh
+source scripts/lib/bench-placement.sh
+bench_placement_start
+
+samples=$out/samples.txt
+: >"$samples"
+
+# The private memory of the idle program, resident or swapped (kilobytes): what it holds that no
+# other process shares. The program's command line is the path the driver started it by.
+private_memory() {
+  local pid
+  pid=$(pgrep -f -x -- "$1" | head -n 1)
+  [ -n "$pid" ] || { echo "bench-startup: cannot find the process of $1" >&2; exit 1; }
+  awk '/^Private_(Clean|Dirty):|^Swap:/ { sum += $2 } END { print sum }' "/proc/$pid/smaps_rollup"
+}
+
+# Times one start of a program and appends "ROUND WHO FIGURE VALUE" for each figure.
+measure() {
+  local round=$1 who=$2 exe="Z:$programs/$3" line
+  coproc DRIVER { bench_pinned wine "$programs/bench_startup.exe" "$exe"; }
+  local driver=$DRIVER_PID  # bash forgets it once the driver has ended
+  while IFS= read -r line <&"${DRIVER[0]}"; do
+    line=${line%$'\r'}
+    case $line in
+      measure-memory)
+        echo "$round $who memory $(private_memory "$exe")" >>"$samples"
+        echo go >&"${DRIVER[1]}"
+        ;;
+      [a-z]*" "[0-9]*) echo "$round $who $line" >>"$samples" ;;
+      *) echo "bench-startup: $line" >&2 ;;
+    esac
+  done
+  wait "$driver"
+}
+
+echo "   warming up"
+measure 0 tarmelon Tarmelon.exe
+measure 0 bare bench_bare.exe
+for round in $(seq "$rounds"); do
+  echo "   round $round of $rounds"
+  if [ $((round % 2)) -eq 1 ]; then
+    measure "$round" tarmelon Tarmelon.exe
+    measure "$round" bare bench_bare.exe
+  else
+    measure "$round" bare bench_bare.exe
+    measure "$round" tarmelon Tarmelon.exe
+  fi
+done
+
+echo
+{ bench_placement; awk -f scripts/lib/startup-report.awk "$samples"; } | tee "$out/results.txt"
+echo "Samples: $samples"
