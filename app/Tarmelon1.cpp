@@ -1,6 +1,7 @@
 // The main window: its construction from the stored settings and the two task-tree builds.
 #include "app/Tarmelon1.h"
 
+#include "app/CopiedText.h"
 #include "app/DetailLines.h"
 #include "app/NodePictures.h"
 #include "app/TaskCommands.h"
@@ -9,6 +10,7 @@
 #include "components/AboutComp/AboutComp.h"
 #include "components/Taskuri/Taskuri.h"
 #include "gui/Application.h"
+#include "gui/Clipboard.h"
 #include "gui/Icon.h"
 #include "gui/MessageBox.h"
 #include "system/DecimalText.h"
@@ -19,6 +21,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int FixedWidth = 444;  // at the layout's 96 pixels per inch
+constexpr std::uint16_t VkF5 = 0x74;
+constexpr std::uint16_t KeyC = 'C';
 
 // A build under way: the tree's drawing suspended and its button disabled, both undone
 // however the build ends, so that an error escaping it leaves the window usable. The clicks
@@ -110,6 +114,7 @@ void TForm1::PublishMethods() {
       "FormCanResize", [this](core::TComponent* sender, int& width, int& height, bool& resize) {
         FormCanResize(sender, width, height, resize);
       });
+  key("FormKeyDown", &TForm1::FormKeyDown);
   methods_.Publish<void(core::TComponent*, int, int)>(
       "FormAfterMonitorDpiChanged", [this](core::TComponent* sender, int oldDpi, int newDpi) {
         FormAfterMonitorDpiChanged(sender, oldDpi, newDpi);
@@ -281,14 +286,30 @@ void TForm1::ListaTaskClick(core::TComponent* Sender) {
   for (const std::string& line : *lines) memo->Lines().Add(line);
 }
 
-void TForm1::ListaTaskKeyDown(core::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
-  ListaTaskClick(Sender);
+void TForm1::ListaTaskKeyDown(core::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift) {
+  TreeKeyDown(Sender, Key, Shift);
 }
 
 void TForm1::ListaTask1Click(core::TComponent* Sender) { ListaTaskClick(Sender); }
 
-void TForm1::ListaTask1KeyDown(core::TComponent* Sender, std::uint16_t&, gui::TShiftState) {
-  ListaTaskClick(Sender);
+void TForm1::ListaTask1KeyDown(core::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift) {
+  TreeKeyDown(Sender, Key, Shift);
+}
+
+// The key goes on to the tree, which has no use for Ctrl+C.
+void TForm1::TreeKeyDown(core::TComponent* sender, std::uint16_t key, gui::TShiftState shift) {
+  const auto* tree = dynamic_cast<gui::TTreeView*>(sender);
+  if (tree && key == KeyC && shift.Contains(gui::ssCtrl) && !shift.Contains(gui::ssAlt))
+    if (const gui::TTreeNode* node = tree->Selected()) gui::Clipboard().SetAsText(CopiedText(*node));
+  ListaTaskClick(sender);
+}
+
+// As a click on the button would: nothing while it is disabled, and the focus stays where it is.
+void TForm1::FormKeyDown(core::TComponent*, std::uint16_t& Key, gui::TShiftState Shift) {
+  if (Key != VkF5 || Shift.Contains(gui::ssAlt)) return;
+  Key = 0;
+  gui::TButton* button = Shift.Contains(gui::ssShift) || Shift.Contains(gui::ssCtrl) ? Button4 : Button1;
+  if (button->Enabled()) button->Click();
 }
 
 void TForm1::Tarmelon1Click(core::TComponent*) { EndSelectedProcess(processes_, *ListaTask); }

@@ -85,6 +85,9 @@ class TForm1 : public gui::TForm {
   void FormCanResize(core::TComponent* Sender, int& NewWidth, int& NewHeight, bool& Resize);
   // The window moved to a monitor of another DPI.
   void FormAfterMonitorDpiChanged(core::TComponent* Sender, int OldDPI, int NewDPI);
+  // Keys of the whole window, before the focused control: F5 runs Last Task, Shift+F5 or
+  // Ctrl+F5 First Task.
+  void FormKeyDown(core::TComponent* Sender, std::uint16_t& Key, gui::TShiftState Shift);
 
   const core::MethodTable& Methods() const override { return methods_; }
 
@@ -115,6 +118,8 @@ class TForm1 : public gui::TForm {
   void CopyBasePictures(const TaskTree& side, const std::function<void(int, const gui::TIcon&)>& put);
   void DeleteAllNodes(gui::TTreeView& tree);
   bool LeavesOut(const TaskTree& side, const sys::ThreadEntry& entry) const;
+  // A key in a tree: Ctrl+C copies the selected node; every key refreshes the memo.
+  void TreeKeyDown(core::TComponent* sender, std::uint16_t key, gui::TShiftState shift);
 
   // Of the system chosen when it is made: the builds walk snapshots through toolHelp_, date
   // them by clock_ and ask windows through windows_; the commands end processes through

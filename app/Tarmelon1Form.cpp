@@ -105,9 +105,11 @@ StoredComponent MakeForm1() {
                              {"Font.Name", std::string("MS Sans Serif")},
                              {"Font.Style", IdentifierSet{}},
                              {"Icon", std::string("MAINICON")},
+                             {"KeyPreview", true},
                              {"OnAfterMonitorDpiChanged", MethodName{"FormAfterMonitorDpiChanged"}},
                              {"OnCanResize", MethodName{"FormCanResize"}},
                              {"OnCloseQuery", MethodName{"FormCloseQuery"}},
+                             {"OnKeyDown", MethodName{"FormKeyDown"}},
                              {"PixelsPerInch", 96},
                              {"TextHeight", 13}}),
                        {}};

@@ -8,6 +8,8 @@ namespace gui {
 class TButton : public TWinControl {
  public:
   explicit TButton(core::TComponent* owner);
+  // The program pushes the button as the user would: OnClick runs.
+  using TControl::Click;
   const core::PropertyTable& Properties() const override;
 
  protected:

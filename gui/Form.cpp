@@ -188,6 +188,12 @@ void TForm::PeerEscape() {
   if (modal_) Close();
 }
 
+bool TForm::PeerKeyPreview(std::uint16_t& key, TShiftState shift) {
+  if (!keyPreview_ || !onKeyDown_) return false;
+  onKeyDown_(this, key, shift);
+  return key == 0;
+}
+
 bool TForm::Active() const { return FormPeer().Active(); }
 
 int TForm::ScaleValue(int designed) const {
@@ -311,6 +317,7 @@ const core::PropertyTable& TForm::Properties() const {
           .Add(core::ValueProperty<C, std::int32_t>("ClientHeight", &C::ClientHeight, &C::SetClientHeight))
           .Add(core::ValueProperty<C, std::int32_t>("ClientWidth", &C::ClientWidth, &C::SetClientWidth))
           .Add(core::ValueProperty<C, std::string>("Icon", &C::Icon, &C::SetIcon, std::string()))
+          .Add(core::ValueProperty<C, bool>("KeyPreview", &C::KeyPreview, &C::SetKeyPreview, false))
           .Add(core::StoredOnlyProperty("OldCreateOrder"))
           .Add(core::EnumProperty<C, TPosition>("Position", &C::Position, &C::SetPosition, PositionNames,
                                                 poDesigned))
@@ -319,6 +326,7 @@ const core::PropertyTable& TForm::Properties() const {
           .Add(core::StoredOnlyProperty("TextHeight"))
           .Add(core::EventProperty<C, TCanResizeEvent>("OnCanResize", &C::SetOnCanResize))
           .Add(core::EventProperty<C, TCloseQueryEvent>("OnCloseQuery", &C::SetOnCloseQuery))
+          .Add(core::EventProperty<C, TKeyEvent>("OnKeyDown", &C::SetOnKeyDown))
           .Add(core::EventProperty<C, TMonitorDpiChangedEvent>("OnAfterMonitorDpiChanged",
                                                                &C::SetOnAfterMonitorDpiChanged));
   return table;

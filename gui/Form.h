@@ -48,6 +48,12 @@ class TForm : public TWinControl, protected FormEvents {
   void SetOnCanResize(TCanResizeEvent handler) { onCanResize_ = std::move(handler); }
   const TCloseQueryEvent& OnCloseQuery() const { return onCloseQuery_; }
   void SetOnCloseQuery(TCloseQueryEvent handler) { onCloseQuery_ = std::move(handler); }
+  // With KeyPreview, OnKeyDown sees every key pressed in the form's controls before the
+  // control does; a handler that sets Key to 0 takes the key from the control.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+  const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
   // After the form has come to the DPI of the monitor it moved to.
   const TMonitorDpiChangedEvent& OnAfterMonitorDpiChanged() const { return onAfterMonitorDpiChanged_; }
   void SetOnAfterMonitorDpiChanged(TMonitorDpiChangedEvent handler) {
@@ -86,6 +92,7 @@ class TForm : public TWinControl, protected FormEvents {
   void PeerCloseRequested() override;
   void PeerEscape() override;
   void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) override;
+  bool PeerKeyPreview(std::uint16_t& key, TShiftState shift) override;
 
  private:
   IFormPeer& FormPeer() const;
@@ -104,6 +111,8 @@ class TForm : public TWinControl, protected FormEvents {
   int pixelsPerInch_ = 96;
   TCanResizeEvent onCanResize_;
   TCloseQueryEvent onCloseQuery_;
+  TKeyEvent onKeyDown_;
+  bool keyPreview_ = false;
   TMonitorDpiChangedEvent onAfterMonitorDpiChanged_;
   bool modal_ = false;
   bool placed_ = false;

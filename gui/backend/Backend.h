@@ -10,6 +10,7 @@
 
 #include "gui/backend/ApplicationPeer.h"
 #include "gui/backend/ButtonPeer.h"
+#include "gui/backend/ClipboardPeer.h"
 #include "gui/backend/FormPeer.h"
 #include "gui/backend/GraphicPeers.h"
 #include "gui/backend/ImageListPeer.h"
@@ -62,6 +63,9 @@ class Backend {
 
   virtual sys::Hwnd AllocateHWnd(UtilityWindowProc proc) = 0;
   virtual void DeallocateHWnd(sys::Hwnd window) = 0;
+
+  // The system's clipboard, which lives as long as the backend.
+  virtual IClipboardPeer& Clipboard() = 0;
 };
 
 void UseBackend(Backend& backend);

@@ -2,6 +2,7 @@
 // icon. Size requests from the user come back through FormEvents before they take effect.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ class FormEvents {
   virtual void PeerEscape() = 0;
   // The window now sits on a monitor of another DPI; the system suggests these outer bounds.
   virtual void PeerDpiChanged(int pixelsPerInch, const TBounds& suggested) = 0;
+  // A key pressed in any control of the active form, before the control gets it: true when
+  // the form took the key, which the control then never sees.
+  virtual bool PeerKeyPreview(std::uint16_t& key, TShiftState shift) = 0;
 
  protected:
   ~FormEvents() = default;

@@ -82,6 +82,13 @@ void MemoryBackend::ExpandNode(TTreeView& tree, TTreeNode& node, bool expanded) 
 }
 
 void MemoryBackend::KeyDown(TWinControl& control, std::uint16_t key, TShiftState shift) {
+  TWinControl* top = &control;
+  while (top->Parent()) top = top->Parent();
+  if (auto* form = dynamic_cast<TForm*>(top)) {
+    bool taken = false;
+    DispatchGuarded([&] { taken = PeerAs<MemoryFormPeer>(*form).formEvents.PeerKeyPreview(key, shift); });
+    if (taken) return;
+  }
   DispatchGuarded([&] { EventsOf(control).PeerKeyDown(key, shift); });
   if (auto* tree = dynamic_cast<MemoryTreeViewPeer*>(&PeerOf(control)); tree && key != 0) tree->Navigate(key);
 }

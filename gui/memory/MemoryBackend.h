@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gui/backend/Backend.h"
+#include "gui/memory/MemoryClipboard.h"
 
 namespace gui {
 
@@ -82,7 +83,8 @@ class MemoryBackend : public Backend {
   void FocusControl(TWinControl& control);
   // Opens or closes node's children as the expand button does; no event.
   void ExpandNode(TTreeView& tree, TTreeNode& node, bool expanded);
-  // A key press in a control: OnKeyDown first; a tree then moves its selection as a native
+  // A key press in a control: its form's OnKeyDown first where the form previews keys (and
+  // may take the key), then the control's OnKeyDown; a tree then moves its selection as a native
   // tree does (arrows, Home, End, Backspace, the page keys, a letter; through the visible,
   // expanded nodes) unless the handler set Key to 0.
   void KeyDown(TWinControl& control, std::uint16_t key, TShiftState shift = {});
@@ -205,6 +207,7 @@ class MemoryBackend : public Backend {
   TBounds WorkAreaAt(int x, int y) override;
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
+  MemoryClipboard& Clipboard() override { return clipboard_; }
 
   // For the memory peers.
   sys::Hwnd NewHandle() { return nextHandle_ += 4; }
@@ -228,6 +231,7 @@ class MemoryBackend : public Backend {
 
   std::vector<ShownMessage> messages_;
   std::function<void()> whileMessageOpen_;
+  MemoryClipboard clipboard_;
   std::map<sys::Hicon, std::string> liveIcons_;
   std::vector<sys::Hicon> destroyedIcons_;
   std::vector<sys::Hicon> iconCopies_;

@@ -2,6 +2,7 @@
 #include "gui/win32/Win32Application.h"
 
 #include "gui/ControlError.h"
+#include "gui/win32/Win32Form.h"
 #include "system/win32/NativeHandles.h"
 
 namespace gui::win32 {
@@ -67,9 +68,20 @@ bool Win32ApplicationPeer::HandleMessage() {
     quit_ = true;
     return false;
   }
-  // Tab and the arrow keys between the controls of the active form.
   HWND active = GetActiveWindow();
-  if (active && Win32Window::FromHandle(active) && IsDialogMessageA(active, &message)) return true;
+  Win32Window* activePeer = active ? Win32Window::FromHandle(active) : nullptr;
+  if (!activePeer) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+    return true;
+  }
+  // The active form sees the keys pressed in it before its controls do.
+  const bool key = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  if (key && (message.hwnd == active || IsChild(active, message.hwnd)))
+    if (auto* form = dynamic_cast<Win32FormPeer*>(activePeer); form && form->PreviewKey(message.wParam))
+      return true;
+  // Tab and the arrow keys between the controls of the active form.
+  if (IsDialogMessageA(active, &message)) return true;
   TranslateMessage(&message);
   DispatchMessageA(&message);
   return true;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/backend/Backend.h"
+#include "gui/win32/Win32Clipboard.h"
 
 namespace gui {
 
@@ -38,8 +39,10 @@ class Win32Backend : public Backend {
   TBounds WorkAreaAt(int x, int y) override;
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
+  IClipboardPeer& Clipboard() override { return clipboard_; }
 
  private:
+  win32::Win32ClipboardPeer clipboard_;
   std::map<sys::Hwnd, std::unique_ptr<UtilityWindowProc>> utilityWindows_;
 };
 

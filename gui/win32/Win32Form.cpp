@@ -158,6 +158,13 @@ void Win32FormPeer::ReturnFocusTo(HWND control) {
   if (GetFocus() == Window()) SetFocus(control);
 }
 
+bool Win32FormPeer::PreviewKey(WPARAM key) {
+  auto code = static_cast<std::uint16_t>(key);
+  bool taken = false;
+  DispatchGuarded([&] { taken = formEvents_.PeerKeyPreview(code, CurrentShiftState()); });
+  return taken;
+}
+
 LRESULT Win32FormPeer::FocusedPushButtonId() const {
   HWND focus = GetFocus();
   if (!focus || !IsChild(Window(), focus)) return 0;

@@ -39,6 +39,8 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   TSize ClientSize() const override;
   void HoldFocusFor(HWND control) override;
   void ReturnFocusTo(HWND control) override;
+  // A key pressed in the form, before its control: true when the form took it.
+  bool PreviewKey(WPARAM key);
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -2,7 +2,8 @@
 // before it: the main window active with the focus on a control at start, after the About
 // box closes (by Alt+F4, its close box or Esc) and after a message box; Tab and Shift+Tab
 // through every control, the memos included; the focus after a build; the context menu of a
-// tree opened by the menu key and by Shift+F10.
+// tree opened by the menu key and by Shift+F10; F5, Shift+F5 and Ctrl+F5, and Ctrl+C in a tree
+// read back from the clipboard.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -295,6 +296,64 @@ TEST_F(Keyboard, AfterABuildStartedWithSpaceOrEnterItsButtonHasTheFocusAndTabGoe
     PressChord({VK_SHIFT, VK_TAB});
     ASSERT_TRUE(FocusComesTo(lastTask));
   }
+}
+
+// The keys of the whole window run the builds as the buttons' clicks do, and the focus stays
+// on the control that had it, which never sees the key.
+TEST_F(Keyboard, F5RunsLastTaskAndShiftOrCtrlF5FirstTaskWithTheFocusKept) {
+  const struct {
+    const char* keys;
+    const char* build;
+    std::initializer_list<WORD> chord;
+  } rows[] = {{"F5", "Last Task", {VK_F5}},
+              {"Shift+F5", "First Task", {VK_SHIFT, VK_F5}},
+              {"Ctrl+F5", "First Task", {VK_CONTROL, VK_F5}}};
+  HWND memo = tarmelon_.RightMemo();
+  ASSERT_TRUE(tarmelon_.Activate());
+  ClickCentre(memo);
+  ASSERT_TRUE(FocusComesTo(memo));
+  for (const auto& row : rows) {
+    ASSERT_TRUE(tarmelon_.Build(row.build, [&] {
+      PressChord(row.chord);
+      return true;
+    })) << row.keys;
+    EXPECT_TRUE(FocusComesTo(memo)) << "after " << row.keys;
+  }
+  char text[64] = {};
+  SendMessageA(memo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "Descriere");
+}
+
+// The clipboard's text, read as another program pastes it.
+std::string ClipboardText() {
+  if (!OpenClipboard(nullptr)) return "(the clipboard could not be opened)";
+  std::string text;
+  if (HANDLE data = GetClipboardData(CF_TEXT))
+    if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+      text = bytes;
+      GlobalUnlock(data);
+    }
+  CloseClipboard();
+  return text;
+}
+
+// The other program's window node: its title, then its details lines as the memo shows them.
+TEST_F(Keyboard, CtrlCInATreeCopiesTheSelectedNodeWithAWindowsDetailsLines) {
+  ASSERT_TRUE(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard());
+  ASSERT_TRUE(tarmelon_.Build("First Task"));
+  const RemoteTree tree(tarmelon_.LeftTree());
+  const HTREEITEM window = tree.Find("Untitled - Notepad");
+  ASSERT_NE(window, nullptr);
+  tree.Reveal(window);
+  ASSERT_NO_FATAL_FAILURE(Select(tree, window));
+  PressChord({VK_CONTROL, 'C'});
+  ASSERT_TRUE(WaitFor([] { return !ClipboardText().empty(); })) << "Ctrl+C put nothing on the clipboard";
+  char memo[512] = {};
+  SendMessageA(tarmelon_.LeftMemo(), WM_GETTEXT, sizeof memo, reinterpret_cast<LPARAM>(memo));
+  std::string lines = memo;
+  while (!lines.empty() && (lines.back() == '\n' || lines.back() == '\r')) lines.pop_back();
+  EXPECT_EQ(ClipboardText(), "Untitled - Notepad\r\n" + lines);
+  EXPECT_EQ(lines.rfind("Handle       : ", 0), 0u) << lines;
 }
 
 // The menu opens under the selected item's label, and the selection stays.
