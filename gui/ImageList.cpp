@@ -18,26 +18,37 @@ TImageList::~TImageList() {
   NotifyDestruction();
 }
 
-void TImageList::Clear() { peer_->Clear(); }
+void TImageList::Clear() {
+  picturesPending_ = false;
+  peer_->Clear();
+}
 
-int TImageList::Count() const { return peer_->Count(); }
+int TImageList::Count() const { return Peer().Count(); }
 
-void TImageList::GetIcon(int index, TIcon& icon) const { icon.SetHandle(peer_->GetIcon(index)); }
+void TImageList::GetIcon(int index, TIcon& icon) const { icon.SetHandle(Peer().GetIcon(index)); }
 
-int TImageList::AddIcon(const TIcon& icon) { return icon.Empty() ? -1 : peer_->AddIcon(icon.Handle()); }
+int TImageList::AddIcon(const TIcon& icon) { return icon.Empty() ? -1 : Peer().AddIcon(icon.Handle()); }
 
 bool TImageList::ReplaceIcon(int index, const TIcon& icon) {
-  return !icon.Empty() && peer_->ReplaceIcon(index, icon.Handle());
+  return !icon.Empty() && Peer().ReplaceIcon(index, icon.Handle());
+}
+
+IImageListPeer& TImageList::Peer() const {
+  LoadPendingPictures();
+  return *peer_;
 }
 
 void TImageList::SetPixelsPerInch(int pixelsPerInch) {
   const int side = PictureSideAt(pixelsPerInch);
   if (side == side_) return;
   side_ = side;
-  // Named pictures are loaded at the new size; drawing them again first would be lost work.
-  if (!pictures_.empty()) peer_->Clear();
+  // Named pictures are loaded at the new size when next used; drawing them again first would
+  // be lost work.
+  if (!pictures_.empty()) {
+    peer_->Clear();
+    picturesPending_ = true;
+  }
   peer_->Resize(side_);
-  if (!pictures_.empty()) LoadPictures(pictures_);
   for (IImageListUser* user : users_) user->ImagesResized();
 }
 
@@ -48,15 +59,18 @@ void TImageList::RemoveUser(IImageListUser* user) {
 }
 
 void TImageList::SetPictures(std::vector<std::string> resourceNames) {
-  LoadPictures(resourceNames);
+  peer_->Clear();
   pictures_ = std::move(resourceNames);
+  picturesPending_ = !pictures_.empty();
 }
 
-// Each resource holds the picture drawn at every size a list takes.
-void TImageList::LoadPictures(const std::vector<std::string>& resourceNames) {
+// Each resource holds the picture drawn at every size a list takes. A name that fails is not
+// tried again at the next use.
+void TImageList::LoadPendingPictures() const {
+  if (!picturesPending_) return;
+  picturesPending_ = false;
   Backend& backend = ActiveBackend();
-  peer_->Clear();
-  for (const std::string& name : resourceNames) {
+  for (const std::string& name : pictures_) {
     TIcon picture;
     picture.SetHandle(backend.LoadIconResource(name, Width(), Height()));
     if (picture.Empty()) throw core::EStoredFormError("Icon resource " + name + " not found");

@@ -1,5 +1,7 @@
 // A list of square masked pictures, 16 pixels at 96 pixels per inch and larger at higher DPIs.
-// The stored setting Pictures names icon resources of the program, loaded in that order.
+// The stored setting Pictures names icon resources of the program, loaded in that order when
+// the list is first used: adding a picture to a native list is slow (about a millisecond under
+// Wine), and the lists that only hold pictures to copy from are first read by a tree build.
 #pragma once
 
 #include <memory>
@@ -42,20 +44,22 @@ class TImageList : public core::TComponent {
   // Puts a copy of the icon's picture in place of picture index; false when refused.
   bool ReplaceIcon(int index, const TIcon& icon);
 
-  // Replaces the pictures with the named icon resources; throws EStoredFormError for a name the
-  // program does not hold.
+  // Replaces the pictures with the named icon resources, which the first use of the list
+  // loads; that use throws EStoredFormError for a name the program does not hold.
   const std::vector<std::string>& Pictures() const { return pictures_; }
   void SetPictures(std::vector<std::string> resourceNames);
 
-  IImageListPeer& Peer() const { return *peer_; }
+  // The native list, with its pictures.
+  IImageListPeer& Peer() const;
   const core::PropertyTable& Properties() const override;
 
  private:
-  void LoadPictures(const std::vector<std::string>& resourceNames);
+  void LoadPendingPictures() const;
 
   int side_ = 16;
   std::unique_ptr<IImageListPeer> peer_;
   std::vector<std::string> pictures_;
+  mutable bool picturesPending_ = false;  // named in pictures_, not yet in the native list
   std::vector<IImageListUser*> users_;
 };
 
