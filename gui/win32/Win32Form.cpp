@@ -57,18 +57,18 @@ void Win32FormPeer::SetBorder(TBorderIcons icons, TFormBorderStyle style) {
 }
 
 // A form without an icon of its own shows the program's main icon, as the application does.
+// The icons are the system's shared copies of the resource, made once at each size for every
+// form that shows them and never destroyed by one: making an icon costs a millisecond under
+// Wine, and each form asks for its icon twice while it is made.
 void Win32FormPeer::SetIcon(const std::string& resourceName) {
   const std::string name = resourceName.empty() ? MainIconResource : resourceName;
   const auto load = [&](int widthMetric, int heightMetric) -> HICON {
     return static_cast<HICON>(LoadImageA(ProgramInstance(), name.c_str(), IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                         LR_SHARED));
   };
-  HICON big = load(SM_CXICON, SM_CYICON);
-  HICON small = load(SM_CXSMICON, SM_CYSMICON);
-  SendMessageA(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageA(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-  bigIcon_.Reset(big);
-  smallIcon_.Reset(small);
+  SendMessageA(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(load(SM_CXICON, SM_CYICON)));
+  SendMessageA(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(load(SM_CXSMICON, SM_CYSMICON)));
 }
 
 TSize Win32FormPeer::FrameSize() const {

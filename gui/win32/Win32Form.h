@@ -7,23 +7,6 @@
 
 namespace gui::win32 {
 
-// One icon handle, destroyed with its owner.
-class IconHandle {
- public:
-  IconHandle() = default;
-  ~IconHandle() { Reset(nullptr); }
-  IconHandle(const IconHandle&) = delete;
-  IconHandle& operator=(const IconHandle&) = delete;
-  HICON Get() const { return icon_; }
-  void Reset(HICON icon) {
-    if (icon_) DestroyIcon(icon_);
-    icon_ = icon;
-  }
-
- private:
-  HICON icon_ = nullptr;
-};
-
 class Win32FormPeer : public Win32Peer<IFormPeer> {
  public:
   Win32FormPeer(FormEvents& events, HWND owner);
@@ -58,8 +41,6 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   bool applying_ = false;  // the form itself is setting the bounds: no second question
   HWND lastFocus_ = nullptr;
   HWND heldFor_ = nullptr;  // the disabled control whose focus the form holds
-  IconHandle bigIcon_;
-  IconHandle smallIcon_;
 };
 
 }  // namespace gui::win32
