@@ -13,6 +13,7 @@
 #include "gui/backend/Backend.h"
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
+#include "gui/PopupMenu.h"
 #include "tests/contract/World.h"
 
 namespace contract {
@@ -119,11 +120,14 @@ TEST_F(TreeCase, FocusWithNothingSelectedSelectsTheFirstItem) {
   EXPECT_EQ(SelectedText(), "Task");
 }
 
-// OnClick runs after the control selected the clicked item; a click below the items leaves the
-// selection, and OnClick runs all the same.
+// OnClick runs, from the tree, after the control selected the clicked item; a click below the
+// items leaves the selection, and OnClick runs all the same.
 TEST_F(TreeCase, AClickSelectsTheItemBeforeOnClickAndAClickBesideKeepsTheSelection) {
   std::vector<std::string> seen;
-  tree->SetOnClick([&](core::TComponent*) { seen.push_back(SelectedText()); });
+  tree->SetOnClick([&](core::TComponent* sender) {
+    EXPECT_EQ(sender, tree);
+    seen.push_back(SelectedText());
+  });
   tree->SetSelected(nodes[0]);
   world.Click(*tree, nodes[2]);
   world.Click(*tree, nullptr);
@@ -136,31 +140,70 @@ TEST_F(TreeCase, ARightClickKeepsTheSelection) {
   EXPECT_EQ(SelectedText(), "First");
 }
 
-// OnKeyDown runs before the control acts on the key, so it sees the selection the key leaves.
+// A right click opens the tree's popup menu without selecting: the item chosen runs its
+// OnClick, from the item, on the node selected before.
+TEST_F(TreeCase, ARightClickOpensThePopupMenuOnTheSelectionBefore) {
+  gui::TPopupMenu menu(form);
+  gui::TMenuItem kill(form);
+  kill.SetCaption("Tarmelon");
+  gui::TMenuItem hide(form);
+  hide.SetCaption("Hide");
+  menu.Add(&kill);
+  menu.Add(&hide);
+  tree->SetPopupMenu(&menu);
+  std::vector<std::string> seen;
+  hide.SetOnClick([&](core::TComponent* sender) {
+    EXPECT_EQ(sender, &hide);
+    seen.push_back(SelectedText());
+  });
+  tree->SetSelected(nodes[0]);
+  world.Settle();
+  world.RightClick(*tree, *nodes[3]);
+  EXPECT_EQ(seen, std::vector<std::string>{"First"});
+  EXPECT_EQ(SelectedText(), "First");
+}
+
+// OnKeyDown runs before the control acts on each key, so it sees the selection the key leaves.
+// Each row starts on "Second", closed, and gives the selection after each of its keys.
 struct KeyRow {
-  std::uint16_t key;
   const char* name;
-  const char* after;
+  std::vector<std::uint16_t> keys;
+  std::vector<std::string> after;
 };
 const KeyRow Keys[] = {
-    {gui::VkDown, "Down", "Third"},     {gui::VkUp, "Up", "First"},
-    {gui::VkHome, "Home", "Task"},      {gui::VkEnd, "End", "Fourth"},
-    {gui::VkBack, "Backspace", "Task"}, {gui::VkNext, "Page Down", "Fourth"},
-    {gui::VkPrior, "Page Up", "Task"},  {'F', "the letter F", "Fourth"},
+    {"Down", {gui::VkDown}, {"Third"}},
+    {"Up", {gui::VkUp}, {"First"}},
+    {"Home", {gui::VkHome}, {"Task"}},
+    {"End", {gui::VkEnd}, {"Fourth"}},
+    {"Backspace", {gui::VkBack}, {"Task"}},
+    {"Page Down", {gui::VkNext}, {"Fourth"}},
+    {"Page Up", {gui::VkPrior}, {"Task"}},
+    {"the letter F", {'F'}, {"Fourth"}},
+    {"Shift, which moves nothing", {gui::VkShift}, {"Second"}},
+    {"Right opens the item, Right again goes to its first child",
+     {gui::VkRight, gui::VkRight},
+     {"Second", "Inner"}},
+    {"Right opens, Left closes, Left again goes to the parent",
+     {gui::VkRight, gui::VkLeft, gui::VkLeft},
+     {"Second", "Second", "Task"}},
 };
 
 TEST_F(TreeCase, KeyDownSeesTheSelectionBeforeTheKeyMovesIt) {
   for (const KeyRow& row : Keys) {
     SCOPED_TRACE(row.name);
+    Fill();
     tree->SetSelected(nodes[1]);
     world.Settle();
-    std::string seen;
-    tree->SetOnKeyDown([&](core::TComponent*, std::uint16_t&, gui::TShiftState) {
-      if (seen.empty()) seen = SelectedText();
-    });
-    world.Press(*tree, row.key);
-    EXPECT_EQ(seen, "Second");
-    EXPECT_EQ(SelectedText(), row.after);
+    std::vector<std::string> seen;
+    tree->SetOnKeyDown(
+        [&](core::TComponent*, std::uint16_t&, gui::TShiftState) { seen.push_back(SelectedText()); });
+    std::vector<std::string> before{"Second"};
+    for (std::size_t i = 0; i < row.keys.size(); ++i) {
+      world.Press(*tree, row.keys[i]);
+      EXPECT_EQ(SelectedText(), row.after[i]) << "after key " << i + 1;
+    }
+    before.insert(before.end(), row.after.begin(), row.after.end() - 1);
+    EXPECT_EQ(seen, before);
   }
 }
 

@@ -113,6 +113,8 @@ class World {
   virtual void Focus(gui::TTreeView& tree) = 0;
   // A left click on a node's label, or below the last node for nullptr.
   virtual void Click(gui::TTreeView& tree, gui::TTreeNode* node) = 0;
+  // A right click on a node's label; when the tree has a popup menu, the user then chooses
+  // its last item with the keyboard.
   virtual void RightClick(gui::TTreeView& tree, gui::TTreeNode& node) = 0;
   // The user opens a node's children with its expand button.
   virtual void Expand(gui::TTreeView& tree, gui::TTreeNode& node) = 0;

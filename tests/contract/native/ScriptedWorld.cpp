@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gui/Application.h"
+#include "gui/PopupMenu.h"
 #include "gui/memory/MemoryBackend.h"
 #include "gui/memory/MemoryTreeViewPeer.h"
 #include "system/scripted/ScriptedSystem.h"
@@ -97,7 +98,10 @@ class ScriptedWorld final : public World {
   void Settle() override {}
   void Focus(gui::TTreeView& tree) override { Backend().FocusControl(tree); }
   void Click(gui::TTreeView& tree, gui::TTreeNode* node) override { Backend().ClickNode(tree, node); }
-  void RightClick(gui::TTreeView& tree, gui::TTreeNode&) override { Backend().RightClickAndChoose(tree, ""); }
+  void RightClick(gui::TTreeView& tree, gui::TTreeNode&) override {
+    const gui::TPopupMenu* menu = tree.PopupMenu();
+    Backend().RightClickAndChoose(tree, menu ? menu->Items(menu->Count() - 1)->Caption() : "");
+  }
   void Expand(gui::TTreeView& tree, gui::TTreeNode& node) override { Backend().ExpandNode(tree, node, true); }
   std::vector<std::string> NativeItems(const gui::TTreeView& tree) override {
     const auto& peer = dynamic_cast<const gui::MemoryTreeViewPeer&>(*tree.TreePeer());

@@ -38,6 +38,19 @@ struct PendingCall {
   }
 };
 
+// Once this thread's popup menu is open, Up reaches its last item and Return chooses it.
+HWND menuKeysTo = nullptr;
+bool menuChosen = false;
+void CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR, DWORD) {
+  if (menuChosen) return;
+  const HWND menu = FindWindowA("#32768", nullptr);
+  if (!menu || !IsWindowVisible(menu) || GetWindowThreadProcessId(menu, nullptr) != GetCurrentThreadId())
+    return;
+  menuChosen = true;
+  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 class Win32World final : public World {
  public:
   const char* Name() const override { return "wine"; }
@@ -145,7 +158,17 @@ class Win32World final : public World {
     PostButton(tree, node, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
   }
   void RightClick(gui::TTreeView& tree, gui::TTreeNode& node) override {
+    if (!tree.PopupMenu()) {
+      PostButton(tree, &node, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+      return;
+    }
+    // The menu runs a loop of its own until it is closed; a timer reaches it there.
+    menuKeysTo = WindowOf(*form_);
+    menuChosen = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, ChooseLastMenuItem);
     PostButton(tree, &node, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
+    if (!winetest::WaitFor([] { return menuChosen; })) std::fprintf(stderr, "no popup menu opened\n");
+    KillTimer(nullptr, timer);
   }
   void Expand(gui::TTreeView& tree, gui::TTreeNode& node) override {
     TreeView_Expand(WindowOf(tree), ItemOf(node), TVE_EXPAND);

@@ -99,6 +99,65 @@ TEST_F(DetailsPane, AKeyShowsTheNodeSelectedBeforeIt) {
   EXPECT_EQ(Left().size(), 6u) << "any key refreshes, Shift included";
 }
 
+// Every way of moving in a tree by key shows the node selected before the last key; the next
+// key, Shift here, shows the node the keys moved to (the root writes nothing). Each row starts
+// on the thread with everything open: Task, System, the thread, Window and the thread's hidden
+// IME window, which the system gives every thread with a window.
+enum class Shown { Root, Process, Thread, Window, Ime };
+struct MovingKeys {
+  const char* name;
+  std::vector<std::uint16_t> keys;
+  Shown beforeLastKey;
+  Shown after;
+};
+const MovingKeys KeyRows[] = {
+    {"Down", {gui::VkDown}, Shown::Thread, Shown::Window},
+    {"Up", {gui::VkUp}, Shown::Thread, Shown::Process},
+    {"Home", {gui::VkHome}, Shown::Thread, Shown::Root},
+    {"End", {gui::VkEnd}, Shown::Thread, Shown::Ime},
+    {"Page Up", {gui::VkPrior}, Shown::Thread, Shown::Root},
+    {"Page Down", {gui::VkNext}, Shown::Thread, Shown::Ime},
+    {"Backspace, to the parent", {gui::VkBack}, Shown::Thread, Shown::Process},
+    {"a letter, to the next node it begins", {'W'}, Shown::Thread, Shown::Window},
+    {"a letter, round to the top", {'S'}, Shown::Thread, Shown::Process},
+    {"Left closes the thread, Left again goes up", {gui::VkLeft, gui::VkLeft}, Shown::Thread, Shown::Process},
+    {"Left closes, Right opens, Right goes down",
+     {gui::VkLeft, gui::VkRight, gui::VkRight},
+     Shown::Thread,
+     Shown::Window},
+};
+
+TEST_F(DetailsPane, EveryMovingKeyShowsTheNodeBeforeItAndTheNextKeyTheNodeItMovedTo) {
+  const auto lines = [](Shown node) -> std::vector<std::string> {
+    switch (node) {
+      case Shown::Process:
+        return {"Proces : 2147483664"};
+      case Shown::Thread:
+        return {"Proces : 2147483664", "Usage  : 3"};
+      case Shown::Window:
+        return {"Handle       : 2147483696",  "HandleParent : 2147483712", "Style        : Visible",
+                "State        : Show Normal", "ID           : 2147483712", "ClassName    : SomeClass"};
+      case Shown::Ime:
+        return {"Handle       : 4294901756",  "HandleParent : 0", "Style        : Hide",
+                "State        : Show Normal", "ID           : 0", "ClassName    : IME"};
+      case Shown::Root:
+        break;
+    }
+    return {};
+  };
+  for (const MovingKeys& row : KeyRows) {
+    SCOPED_TRACE(row.name);
+    FirstTask();
+    Backend().ExpandNode(*form->ListaTask, *Process(), true);
+    Backend().ExpandNode(*form->ListaTask, *Thread(), true);
+    Backend().SelectNode(*form->ListaTask, Thread());
+    for (std::uint16_t key : row.keys) Backend().KeyDown(*form->ListaTask, key);
+    EXPECT_EQ(Left(), lines(row.beforeLastKey));
+    Backend().KeyDown(*form->ListaTask, gui::VkShift);
+    EXPECT_EQ(Left(), lines(row.after == Shown::Root ? row.beforeLastKey : row.after));
+  }
+}
+
 TEST_F(DetailsPane, ANewSnapshotLeavesTheMemoUntilTheNextClick) {
   Backend().ClickNode(*form->ListaTask, Thread());
   const std::vector<std::string> before = Left();

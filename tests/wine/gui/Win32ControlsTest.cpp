@@ -1,6 +1,7 @@
-// The Win32 backend on real standard controls: tree styles and item fields, the order of
-// clicks, keys and right clicks against the selection, the width lock on drags and moves,
-// anchors, read-back of user state, and the default error box.
+// The Win32 backend on real standard controls: tree styles and item fields, a suspended
+// tree's messages, the width lock on drags and moves, anchors, read-back of user state, and
+// the default error box. How clicks, keys and right clicks meet the selection is a contract
+// case (TreeCase), on these controls too.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -20,7 +21,6 @@
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
 #include "gui/MessageBox.h"
-#include "gui/PopupMenu.h"
 #include "gui/TreeView.h"
 #include "gui/win32/Win32Backend.h"
 #include "system/win32/NativeHandles.h"
@@ -32,14 +32,6 @@ namespace gui {
 namespace {
 
 HWND WindowOf(const TControl& control) { return sys::ToNative<HWND>(control.Peer()->Handle()); }
-
-// Once a popup menu is open, Up reaches its last item and Return chooses it.
-HWND menuKeysTo = nullptr;
-void CALLBACK ChooseLastMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
-  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_UP, 0);
-  PostMessageA(menuKeysTo, WM_KEYDOWN, VK_RETURN, 0);
-}
 
 // Reads the text, the owner and whether the owner takes input of the open box "Tarmelon",
 // and presses its OK.
@@ -141,7 +133,7 @@ class Win32Controls : public ::testing::Test {
     tree_->SetAnchors({akLeft, akTop, akBottom});
     root_ = tree_->Items().Add(nullptr, "Task");
     first_ = tree_->Items().AddChild(root_, "First");
-    second_ = tree_->Items().AddChild(root_, "Second");
+    tree_->Items().AddChild(root_, "Second");
     form_->Show();
     TreeView_Expand(WindowOf(*tree_), reinterpret_cast<HTREEITEM>(root_->Item()), TVE_EXPAND);
     winetest::RunQueuedMessages();
@@ -151,32 +143,12 @@ class Win32Controls : public ::testing::Test {
     Application = previous_;
   }
 
-  // The middle of a node's label, in screen coordinates.
-  POINT LabelCentre(const TTreeNode& node) {
-    const RECT area =
-        winetest::RemoteTree(WindowOf(*tree_)).ItemRect(reinterpret_cast<HTREEITEM>(node.Item()));
-    POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-    ClientToScreen(WindowOf(*tree_), &centre);
-    return centre;
-  }
-  // A mouse click as the tree gets it: the cursor there, button down and up posted.
-  void PostClick(const TTreeNode& node, UINT down, UINT up) {
-    POINT at = LabelCentre(node);
-    SetCursorPos(at.x, at.y);
-    ScreenToClient(WindowOf(*tree_), &at);
-    PostMessageA(WindowOf(*tree_), down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON,
-                 MAKELPARAM(at.x, at.y));
-    PostMessageA(WindowOf(*tree_), up, 0, MAKELPARAM(at.x, at.y));
-  }
-  std::string SelectedText() const { return tree_->Selected() ? tree_->Selected()->Text() : "none"; }
-
   TApplication application_;
   TApplication* previous_;
   TForm* form_ = nullptr;
   TTreeView* tree_;
   TTreeNode* root_;
   TTreeNode* first_;
-  TTreeNode* second_;
 };
 
 TEST_F(Win32Controls, TreeHasLinesButtonsAndRootLinesAndKeepsKindsInTheStateBits) {
@@ -255,48 +227,6 @@ TEST_F(Win32Controls, ASuspendedTreeGetsEachNodeAndEachDeletedSubtreeInOneMessag
   EXPECT_EQ(sent[TVM_INSERTITEMA], nodes);
   EXPECT_EQ(sent[TVM_DELETEITEM], 2);
   EXPECT_EQ(sent[TVM_SETITEMA], 0);
-}
-
-TEST_F(Win32Controls, ClickRunsAfterTheTreeSelectedTheClickedNode) {
-  std::string seen;
-  tree_->SetOnClick([&](core::TComponent*) { seen = SelectedText(); });
-  tree_->SetSelected(first_);
-  PostClick(*second_, WM_LBUTTONDOWN, WM_LBUTTONUP);
-  ASSERT_TRUE(winetest::WaitFor([&] { return !seen.empty(); }));
-  EXPECT_EQ(seen, "Second");
-}
-
-TEST_F(Win32Controls, KeyDownRunsBeforeTheTreeMovesTheSelection) {
-  std::string seen;
-  tree_->SetOnKeyDown([&](core::TComponent*, std::uint16_t&, TShiftState) { seen = SelectedText(); });
-  tree_->SetSelected(first_);
-  SetFocus(WindowOf(*tree_));
-  SendMessageA(WindowOf(*tree_), WM_KEYDOWN, VK_DOWN, 0);
-  EXPECT_EQ(seen, "First");
-  EXPECT_EQ(SelectedText(), "Second");
-}
-
-TEST_F(Win32Controls, RightClickOpensThePopupMenuWithoutSelecting) {
-  TPopupMenu menu(form_);
-  TMenuItem kill(form_);
-  kill.SetCaption("Tarmelon");
-  TMenuItem hide(form_);
-  hide.SetCaption("Hide");
-  menu.Add(&kill);
-  menu.Add(&hide);
-  tree_->SetPopupMenu(&menu);
-  std::string seen;
-  hide.SetOnClick([&](core::TComponent*) { seen = SelectedText(); });
-  tree_->SetSelected(first_);
-  SetForegroundWindow(WindowOf(*form_));
-  SetFocus(WindowOf(*tree_));
-
-  menuKeysTo = WindowOf(*form_);
-  SetTimer(nullptr, 0, 200, ChooseLastMenuItem);
-  PostClick(*root_, WM_RBUTTONDOWN, WM_RBUTTONUP);
-  ASSERT_TRUE(winetest::WaitFor([&] { return !seen.empty(); }));
-  EXPECT_EQ(seen, "First");
-  EXPECT_EQ(SelectedText(), "First");
 }
 
 TEST_F(Win32Controls, EverySizeChangeKeepsTheLockedWidthAndAnchorsFollow) {
