@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/wine/support/TarmelonWindow.h"
+#include "tests/wine/support/WindowReport.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(MainWindowTest, FirstAndLastTaskFillTheTreesFromRealClicks) {
   DeleteFileA("fixture-windows.txt");
   RunningProgram started(TARMELON_FIXTURE_EXE, "fixture-windows.txt");
   ASSERT_TRUE(started.Started());
-  ASSERT_TRUE(WaitFor([] { return GetFileAttributesA("fixture-windows.txt") != INVALID_FILE_ATTRIBUTES; }));
+  ASSERT_TRUE(winetest::AwaitWindowReport("fixture-windows.txt"));
 
   ASSERT_TRUE(tarmelon_.Build("Last Task"));
   ASSERT_GT(right.Count(), 1);
