@@ -341,7 +341,7 @@ void TForm1::Showmin1Click(core::TComponent*) {
 }
 
 void TForm1::Button3Click(core::TComponent*) {
-  sys::ReplaceWholeFile(files_, "Taskuri.txt", TreeText(*ListaTask));
+  sys::ReplaceWholeFile(files_, clock_, "Taskuri.txt", TreeText(*ListaTask));
 }
 
 void TForm1::Button2Click(core::TComponent*) { AboutComp1->ShowAbout(); }

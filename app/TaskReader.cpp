@@ -11,9 +11,10 @@
 namespace {
 
 // The text a query writes into a zeroed buffer, up to its first NUL, with a blank for every
-// control byte. Any program chooses its own titles and class names: a line end or a tab in
-// one would give the saved tree lines and levels that the tree does not have, and an escape
-// would run in the terminal that shows the file.
+// control byte (below 32, and 127). Any program chooses its own titles and class names: a line
+// end or a tab in one would give the saved tree lines and levels that the tree does not have,
+// and an escape or a delete would act in the terminal that shows the file. Bytes from 128 on
+// are letters of the ANSI code page.
 template <class Query>
 std::string ReadWindowText(Query query) {
   std::array<char, sys::WindowTextSize> buffer{};
@@ -21,7 +22,8 @@ std::string ReadWindowText(Query query) {
   buffer.back() = '\0';
   std::string text = buffer.data();
   std::replace_if(
-      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; },
+      ' ');
   return text;
 }
 

@@ -45,7 +45,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName) {
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const {
-  sys::ReplaceWholeFile(*files_, fileName, std::string(bytes_.begin(), bytes_.end()));
+  sys::ReplaceWholeFile(*files_, *clock_, fileName, std::string(bytes_.begin(), bytes_.end()));
 }
 
 }  // namespace core

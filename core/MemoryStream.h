@@ -11,8 +11,8 @@ namespace core {
 
 class TMemoryStream {
  public:
-  // LoadFromFile and SaveToFile go through files.
-  explicit TMemoryStream(sys::IFiles& files) : files_(&files) {}
+  // LoadFromFile and SaveToFile go through files; a save waits on clock.
+  TMemoryStream(sys::IFiles& files, sys::IClock& clock) : files_(&files), clock_(&clock) {}
 
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   // Cuts or zero-extends the buffer; the position stays within it.
@@ -35,6 +35,7 @@ class TMemoryStream {
 
  private:
   sys::IFiles* files_;
+  sys::IClock* clock_;
   std::vector<std::uint8_t> bytes_;
   std::int64_t position_ = 0;
 };

@@ -1,4 +1,4 @@
-// The system clock, and the file times it and the dates of processes are given in.
+// The system clock, the file times it and the dates of processes are given in, and waiting.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ constexpr std::uint64_t Ticks(const FileTime& time) {
 class IClock {
  public:
   virtual void GetSystemTimeAsFileTime(FileTime* now) = 0;
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
 
  protected:
   ~IClock() = default;

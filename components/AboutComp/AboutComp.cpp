@@ -66,7 +66,7 @@ TAboutComp::TAboutComp(core::TComponent* AOwner)
       Copyright_(MakerCopyright),
       tray_(*this, windows_, shell_),
       guard_(*this, windows_, atoms_),
-      scrambler_(files_) {}
+      scrambler_(files_, clock_) {}
 
 TAboutComp::~TAboutComp() = default;  // the features tear themselves down
 

@@ -100,12 +100,14 @@ class TAboutComp : public core::TComponent {
   std::string Copyright_;
   std::string Comments_;
   // Of the system chosen when it is made: the notification icon works through windows and
-  // shell, the guard through windows and atoms, the scrambler's stream through files.
+  // shell, the guard through windows and atoms, the scrambler's stream through files, waiting
+  // on the clock for a file another program holds for a moment.
   sys::BoundSystem system_;
   sys::IWindowManager& windows_ = system_.System();
   sys::IAtoms& atoms_ = system_.System();
   sys::IShell& shell_ = system_.System();
   sys::IFiles& files_ = system_.System();
+  sys::IClock& clock_ = system_.System();
   // Declared in the reverse order of teardown, which each feature does in its destructor:
   // the stream goes first, then the guard's atom reference, then the notification icon.
   TrayIcon tray_;

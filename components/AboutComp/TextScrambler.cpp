@@ -11,7 +11,8 @@ constexpr std::uint8_t ToFile = 2;
 
 }  // namespace
 
-TextScrambler::TextScrambler(sys::IFiles& files) : stream_(std::make_unique<core::TMemoryStream>(files)) {}
+TextScrambler::TextScrambler(sys::IFiles& files, sys::IClock& clock)
+    : stream_(std::make_unique<core::TMemoryStream>(files, clock)) {}
 
 void TextScrambler::SetStream(std::unique_ptr<core::TMemoryStream> stream) {
   if (stream) stream_ = std::move(stream);

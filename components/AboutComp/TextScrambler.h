@@ -14,8 +14,8 @@
 class TextScrambler {
  public:
   // An empty stream, string and file name, and the key unu; the stream reads and writes
-  // files through files.
-  explicit TextScrambler(sys::IFiles& files);
+  // files through files, waiting on clock.
+  TextScrambler(sys::IFiles& files, sys::IClock& clock);
 
   core::TMemoryStream& Stream() const { return *stream_; }
   // Takes the stream over and frees the one it held; nothing changes for an empty pointer.

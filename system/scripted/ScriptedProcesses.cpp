@@ -91,4 +91,10 @@ void ScriptedSystem::GetSystemTimeAsFileTime(FileTime* now) {
   *now = now_;
 }
 
+void ScriptedSystem::Sleep(std::uint32_t milliseconds) {
+  (void)Enter(__func__, std::nullopt, milliseconds);
+  const std::uint64_t later = Now() + std::uint64_t{milliseconds} * 10000;
+  now_ = {static_cast<std::uint32_t>(later), static_cast<std::uint32_t>(later >> 32)};
+}
+
 }  // namespace sys

@@ -46,6 +46,23 @@ FailureRule& ScriptedSystem::Fail(const std::string& call) {
 
 FailureRule& ScriptedSystem::FailNthCall(int n) { return rules_.emplace_back(std::string()).OnCall(n); }
 
+void ScriptedSystem::BeforeCall(const std::string& call, int occurrence, std::function<void()> action) {
+  if (!IsCall(call)) throw std::invalid_argument("no system call is named " + call);
+  actions_.push_back({call, occurrence, std::move(action)});
+}
+
+void ScriptedSystem::RunActionsBefore(const char* call) {
+  for (auto pending = actions_.begin(); pending != actions_.end();) {
+    if (pending->call != call || --pending->occurrence > 0) {
+      ++pending;
+      continue;
+    }
+    const std::function<void()> action = std::move(pending->action);
+    pending = actions_.erase(pending);
+    action();
+  }
+}
+
 std::vector<std::string> ScriptedSystem::CallsNamed(const std::string& name) const {
   std::vector<std::string> named;
   const std::string prefix = name + '(';
@@ -104,7 +121,9 @@ Bool ScriptedSystem::Thread32Next(KernelHandle snapshot, ThreadEntry* entry) {
 
 Bool ScriptedSystem::CloseHandle(KernelHandle handle) {
   if (Enter(__func__, handle, handle) || !FindHandle(handle)) return 0;
+  const std::optional<std::uint32_t> file = handles_.at(handle).file;
   handles_.erase(handle);
+  if (file) Forget(*file);
   return 1;
 }
 

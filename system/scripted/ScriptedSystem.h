@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -42,7 +43,19 @@ class ScriptedSystem final : public ISystem {
   void SetSystemTime(FileTime now) { now_ = now; }
   // The process the program under test runs as; 1, which no process of Windows has, by default.
   void SetCurrentProcess(ProcessId process) { currentProcess_ = process; }
+  // The file under name, made when there is none, now with this content.
   ScriptedFile& AddFile(const std::string& name, std::string content = {});
+  // Another program's doing, which no share mode stops: a new file of its own put under name,
+  // or name made another name of the file under `existing`. A file that was under name keeps
+  // its other names and its handles.
+  ScriptedFile& ReplaceFile(const std::string& name, std::string content);
+  void LinkFile(const std::string& name, const std::string& existing);
+  // Another program opens the file for reading, sharing reading and writing, and closes it
+  // once the system time has passed the given number of milliseconds from now.
+  void HoldOpen(const std::string& name, std::uint32_t milliseconds);
+  // Another program acts just before the nth call of this name from now is answered. The
+  // action uses the describing methods above, which make no calls of the system.
+  void BeforeCall(const std::string& call, int occurrence, std::function<void()> action);
   // From now on WriteFile stores at most this many bytes in all; then the disk is full.
   void LimitDiskSpace(std::size_t bytes) { diskSpace_ = bytes; }
   // Throws std::invalid_argument for a name that is no method of the system.
@@ -87,14 +100,19 @@ class ScriptedSystem final : public ISystem {
   Bool GetProcessTimes(KernelHandle process, FileTime* creation, FileTime* exit, FileTime* kernel,
                        FileTime* user) override;
   void GetSystemTimeAsFileTime(FileTime* now) override;
+  void Sleep(std::uint32_t milliseconds) override;  // the system time moves on at once
   // ScriptedFiles.cpp: files, and the texts of the errors they fail with
   KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
                            std::uint32_t creation, std::uint32_t attributes) override;
   Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) override;
   Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
-  Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
-  Bool DeleteFileA(const char* name) override;
+  Bool FlushFileBuffers(KernelHandle file) override;
+  Bool GetFileInformationByHandle(KernelHandle file, FileInformation* information) override;
+  Bool SetFileInformationByHandle(KernelHandle file, std::uint32_t informationClass, void* information,
+                                  std::uint32_t size) override;
   std::uint32_t GetFileAttributesA(const char* name) override;
+  std::int32_t MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* text,
+                                   std::int32_t length, char16_t* wide, std::int32_t wideLength) override;
   std::uint32_t FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) override;
   // ScriptedWindows.cpp
   Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
@@ -128,8 +146,8 @@ class ScriptedSystem final : public ISystem {
 
  private:
   struct KernelObject {
-    std::optional<ProcessId> process;  // a process handle
-    std::optional<std::string> file;   // a file handle, by the file's key; else a snapshot
+    std::optional<ProcessId> process;   // a process handle
+    std::optional<std::uint32_t> file;  // a file handle, by the file's index; else a snapshot
     std::uint32_t access = 0;
     std::uint32_t share = 0;
     std::vector<ThreadEntry> threads;
@@ -141,11 +159,12 @@ class ScriptedSystem final : public ISystem {
   };
 
   // Records the call named name (the calling method's own, __func__) and tells whether a failure
-  // rule strikes it; a struck call sets its error. Without rules or recording it does nothing,
-  // at no cost, so that a benchmark times the program and not this system.
+  // rule strikes it; a struck call sets its error. Without rules, actions or recording it does
+  // nothing, at no cost, so that a benchmark times the program and not this system.
   template <class... Args>
   [[nodiscard]] bool Enter(const char* name, std::optional<std::uint32_t> subject, const Args&... args) {
     assert(IsCall(name) && "every call is named in the table of calls");
+    if (!actions_.empty()) RunActionsBefore(name);
     return (recording_ || !rules_.empty()) && Recorded(name, subject, args...);
   }
   template <class... Args>
@@ -162,9 +181,19 @@ class ScriptedSystem final : public ISystem {
   void Show(ScriptedWindow& window, std::int32_t command);
   bool Blocks(const ScriptedWindow& window);   // true when the call hangs on it
   bool Refuses(const ScriptedWindow& window);  // true, with the error set, for an elevated window
+  struct PendingAction {
+    std::string call;
+    int occurrence;
+    std::function<void()> action;
+  };
+  void RunActionsBefore(const char* call);
   KernelObject* FindFileHandle(KernelHandle handle, std::uint32_t access);
-  bool IsOpenFile(const std::string& key) const;
-  bool SharingConflicts(const std::string& key, std::uint32_t access, std::uint32_t share) const;
+  ScriptedFile* Named(const std::string& name);
+  ScriptedFile& NewFile(const std::string& name);
+  bool IsOpenElsewhere(const ScriptedFile& file, KernelHandle except) const;
+  bool SharingConflicts(std::uint32_t index, std::uint32_t access, std::uint32_t share) const;
+  void Forget(std::uint32_t index);  // a file without names and handles is gone
+  std::uint64_t Now() const;
 
   std::deque<ScriptedThread> threads_;  // in snapshot order; a reference stays valid as threads are added
   std::unordered_map<ProcessId, ScriptedProcess> processes_;
@@ -178,7 +207,10 @@ class ScriptedSystem final : public ISystem {
   KernelHandle lastHandle_ = 0;
   std::map<std::string, AtomEntry> atoms_;  // by name in lower case: atom names ignore case
   Atom lastAtom_ = 0xBFFF;
-  std::map<std::string, ScriptedFile> files_;  // by name in lower case
+  std::map<std::uint32_t, ScriptedFile> files_;  // by index
+  std::map<std::string, std::uint32_t> names_;   // in lower case, each to its file's index
+  std::uint32_t lastFileIndex_ = 0x100;
+  std::list<PendingAction> actions_;
   std::optional<std::size_t> diskSpace_;
   std::set<std::pair<Hwnd, std::uint32_t>> notifyIcons_;
   std::vector<NotifyIconCall> notifyCalls_;

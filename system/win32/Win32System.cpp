@@ -19,6 +19,21 @@ static_assert(offsetof(NOTIFYICONDATAA, szTip) == offsetof(sys::NotifyIconData, 
 static_assert(sizeof(POINT) == sizeof(sys::Point), "a point is two 32-bit coordinates");
 static_assert(sizeof(FILETIME) == sizeof(sys::FileTime), "a file time is two 32-bit halves");
 static_assert(sizeof(DWORD) == sizeof(std::uint32_t), "byte counts are 32-bit");
+static_assert(sizeof(BY_HANDLE_FILE_INFORMATION) == sizeof(sys::FileInformation),
+              "the file information, field for field");
+static_assert(offsetof(BY_HANDLE_FILE_INFORMATION, nFileIndexLow) ==
+                  offsetof(sys::FileInformation, nFileIndexLow),
+              "the file information, field for field");
+static_assert(offsetof(FILE_RENAME_INFO, RootDirectory) ==
+                      offsetof(sys::FileRenameInformation, RootDirectory) &&
+                  offsetof(FILE_RENAME_INFO, FileNameLength) ==
+                      offsetof(sys::FileRenameInformation, FileNameLength) &&
+                  offsetof(FILE_RENAME_INFO, FileName) == offsetof(sys::FileRenameInformation, FileName),
+              "the rename record, field for field, with room for its name after it");
+static_assert(sizeof(FILE_DISPOSITION_INFO) == sizeof(sys::FileDispositionInformation), "one BOOLEAN");
+static_assert(FileRenameInfo == sys::FileRenameInfo && FileDispositionInfo == sys::FileDispositionInfo,
+              "the classes of file information");
+static_assert(sizeof(WCHAR) == sizeof(char16_t), "names are UTF-16");
 
 namespace sys {
 namespace {
@@ -43,6 +58,16 @@ const ToolHelp& ToolHelpFunctions() {
                     Lookup<decltype(ToolHelp::next)>(kernel, "Thread32Next")};
   }();
   return functions;
+}
+
+// Windows XP lacks SetFileInformationByHandle (Vista and later have it), so it too is looked
+// up once: the program still starts there, and a save is refused with the system's reason.
+using SetFileInformationFunction = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD);
+
+SetFileInformationFunction SetFileInformation() {
+  static const auto function =
+      Lookup<SetFileInformationFunction>(::GetModuleHandleA("kernel32.dll"), "SetFileInformationByHandle");
+  return function;
 }
 
 // EnumThreadWindows calls back with the system's calling convention; this carries the call on
@@ -97,6 +122,8 @@ void Win32System::GetSystemTimeAsFileTime(FileTime* now) {
   ::GetSystemTimeAsFileTime(reinterpret_cast<FILETIME*>(now));
 }
 
+void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+
 std::uint32_t Win32System::GetLastError() { return ::GetLastError(); }
 
 void Win32System::SetLastError(std::uint32_t error) { ::SetLastError(error); }
@@ -120,13 +147,27 @@ Bool Win32System::WriteFile(KernelHandle file, const void* data, std::uint32_t s
   return ::WriteFile(ToNative<HANDLE>(file), data, size, reinterpret_cast<DWORD*>(written), nullptr);
 }
 
-Bool Win32System::MoveFileExA(const char* from, const char* to, std::uint32_t flags) {
-  return ::MoveFileExA(from, to, flags);
+Bool Win32System::FlushFileBuffers(KernelHandle file) { return ::FlushFileBuffers(ToNative<HANDLE>(file)); }
+
+Bool Win32System::GetFileInformationByHandle(KernelHandle file, FileInformation* information) {
+  return ::GetFileInformationByHandle(ToNative<HANDLE>(file),
+                                      reinterpret_cast<BY_HANDLE_FILE_INFORMATION*>(information));
 }
 
-Bool Win32System::DeleteFileA(const char* name) { return ::DeleteFileA(name); }
+Bool Win32System::SetFileInformationByHandle(KernelHandle file, std::uint32_t informationClass,
+                                             void* information, std::uint32_t size) {
+  const SetFileInformationFunction set = SetFileInformation();
+  if (!set) ::SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return set && set(ToNative<HANDLE>(file), static_cast<FILE_INFO_BY_HANDLE_CLASS>(informationClass),
+                    information, size);
+}
 
 std::uint32_t Win32System::GetFileAttributesA(const char* name) { return ::GetFileAttributesA(name); }
+
+std::int32_t Win32System::MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* text,
+                                              std::int32_t length, char16_t* wide, std::int32_t wideLength) {
+  return ::MultiByteToWideChar(codePage, flags, text, length, reinterpret_cast<WCHAR*>(wide), wideLength);
+}
 
 std::uint32_t Win32System::FormatMessageA(std::uint32_t messageId, char* buffer, std::uint32_t size) {
   return ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, messageId, 0,

@@ -18,6 +18,7 @@ class Win32System final : public ISystem {
   Bool Thread32Next(KernelHandle snapshot, ThreadEntry* entry) override;
   // The clock
   void GetSystemTimeAsFileTime(FileTime* now) override;
+  void Sleep(std::uint32_t milliseconds) override;
   // Processes
   ProcessId GetCurrentProcessId() override;
   KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;
@@ -29,9 +30,13 @@ class Win32System final : public ISystem {
                            std::uint32_t creation, std::uint32_t attributes) override;
   Bool ReadFile(KernelHandle file, void* buffer, std::uint32_t size, std::uint32_t* read) override;
   Bool WriteFile(KernelHandle file, const void* data, std::uint32_t size, std::uint32_t* written) override;
-  Bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) override;
-  Bool DeleteFileA(const char* name) override;
+  Bool FlushFileBuffers(KernelHandle file) override;
+  Bool GetFileInformationByHandle(KernelHandle file, FileInformation* information) override;
+  Bool SetFileInformationByHandle(KernelHandle file, std::uint32_t informationClass, void* information,
+                                  std::uint32_t size) override;
   std::uint32_t GetFileAttributesA(const char* name) override;
+  std::int32_t MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags, const char* text,
+                                   std::int32_t length, char16_t* wide, std::int32_t wideLength) override;
   // Windows
   Bool EnumThreadWindows(ThreadId thread, EnumWindowsCallback callback, std::intptr_t context) override;
   std::intptr_t SendMessageTimeoutA(Hwnd window, std::uint32_t message, std::uintptr_t wParam,

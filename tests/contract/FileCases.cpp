@@ -1,6 +1,10 @@
-// Contract cases of files as the save uses them: sharing, creation, moves and the read-only mark.
+// Contract cases of files as the save uses them: a new file shared with nobody, what its handle
+// and its name say it is, the move through the handle, the removal when the handle is closed,
+// and the read-only mark.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "tests/contract/SystemCase.h"
@@ -8,55 +12,117 @@
 namespace contract {
 namespace {
 
-TEST_F(SystemCase, AFileOpenedWithoutSharingCannotBeOpenedAgain) {
-  const sys::KernelHandle first = Create("Contract.txt", sys::CreateAlways);
-  ASSERT_NE(first, sys::InvalidHandleValue);
-  EXPECT_EQ(Create("Contract.txt", sys::CreateAlways), sys::InvalidHandleValue);
-  EXPECT_EQ(system().GetLastError(), sys::ErrorSharingViolation);
-  system().CloseHandle(first);
+class FileCase : public SystemCase {
+ protected:
+  sys::KernelHandle CreateNewFile(const char* name) {
+    return system().CreateFileA(name, sys::GenericRead | sys::GenericWrite | sys::DeleteAccess, 0,
+                                sys::CreateNew, sys::FileAttributeNormal);
+  }
+  // The name itself opened for no access: a link rather than its target, a folder too.
+  sys::KernelHandle OpenName(const char* name) {
+    return system().CreateFileA(name, 0, sys::FileShareRead | sys::FileShareWrite | sys::FileShareDelete,
+                                sys::OpenExisting,
+                                sys::FileFlagOpenReparsePoint | sys::FileFlagBackupSemantics);
+  }
+  // The volume and the index of the file a handle holds, as one text.
+  std::string Identity(sys::KernelHandle file) {
+    sys::FileInformation information{};
+    if (!system().GetFileInformationByHandle(file, &information)) return "<none>";
+    return std::to_string(information.dwVolumeSerialNumber) + ":" +
+           std::to_string(information.nFileIndexHigh) + ":" + std::to_string(information.nFileIndexLow);
+  }
+  bool Rename(sys::KernelHandle file, const char* to, bool replace) {
+    sys::FileRenameInformation rename{};
+    rename.ReplaceIfExists = replace;
+    const auto length = static_cast<std::int32_t>(std::strlen(to));
+    EXPECT_EQ(system().MultiByteToWideChar(sys::CpAcp, 0, to, length, rename.FileName, sys::MaxPath), length);
+    rename.FileNameLength = static_cast<std::uint32_t>(length) * sizeof(char16_t);
+    const auto size = static_cast<std::uint32_t>(offsetof(sys::FileRenameInformation, FileName) +
+                                                 rename.FileNameLength + sizeof(char16_t));
+    return system().SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, size) != 0;
+  }
+  void Put(sys::KernelHandle file, const std::string& content) {
+    std::uint32_t written = 0;
+    EXPECT_TRUE(
+        system().WriteFile(file, content.data(), static_cast<std::uint32_t>(content.size()), &written));
+    EXPECT_TRUE(system().FlushFileBuffers(file));
+  }
+};
+
+TEST_F(FileCase, ANewFileSharedWithNobodyStillTellsByItsNameWhatItIs) {
+  Write("Contract.txt", "old");
+  EXPECT_EQ(CreateNewFile("Contract.txt"), sys::InvalidHandleValue);
+  EXPECT_EQ(system().GetLastError(),
+            world.Expected(Documented<std::uint32_t>{sys::ErrorFileExists, "CreateFileA"}));
+  const sys::KernelHandle fresh = CreateNewFile("Contract.new");
+  ASSERT_NE(fresh, sys::InvalidHandleValue);
+  EXPECT_EQ(Create("Contract.new", sys::OpenExisting), sys::InvalidHandleValue);
+  EXPECT_EQ(system().GetLastError(),
+            world.Expected(Documented<std::uint32_t>{sys::ErrorSharingViolation, "CreateFileA"}));
+  // CreateFileA, dwDesiredAccess 0: the application "can query certain metadata ... even if
+  // GENERIC_READ access would have been denied". GetFileInformationByHandle: the volume serial
+  // number and the file index tell whether two handles lead to the same file.
+  const sys::KernelHandle named = OpenName("Contract.new");
+  ASSERT_NE(named, sys::InvalidHandleValue);
+  const sys::KernelHandle other = OpenName("Contract.txt");
+  ASSERT_NE(other, sys::InvalidHandleValue);
+  EXPECT_NE(Identity(fresh), "<none>");
+  EXPECT_EQ(Identity(named), Identity(fresh));
+  EXPECT_NE(Identity(other), Identity(fresh));
+  for (const sys::KernelHandle handle : {named, other, fresh}) system().CloseHandle(handle);
+  EXPECT_EQ(OpenName("Missing.txt"), sys::InvalidHandleValue);
+  EXPECT_EQ(system().GetLastError(),
+            world.Expected(Documented<std::uint32_t>{sys::ErrorFileNotFound, "CreateFileA"}));
 }
 
-TEST_F(SystemCase, ANewFileIsNotCreatedOverAnExistingOne) {
+TEST_F(FileCase, AMoveThroughTheHandleReplacesTheTargetOnceNothingHoldsItOpen) {
   Write("Contract.txt", "old");
-  EXPECT_EQ(Create("Contract.txt", sys::CreateNew), sys::InvalidHandleValue);
-  EXPECT_EQ(system().GetLastError(), sys::ErrorFileExists);
-  const sys::KernelHandle fresh = Create("Contract.new", sys::CreateNew);
-  EXPECT_NE(fresh, sys::InvalidHandleValue);
-  system().CloseHandle(fresh);
-  EXPECT_EQ(Read("Contract.txt"), "old");
-}
-
-TEST_F(SystemCase, MovesRefuseAMissingSourceAnExistingTargetWithoutTheFlagAndAnOpenTarget) {
-  EXPECT_FALSE(system().MoveFileExA("Missing.txt", "Contract.txt", sys::MovefileReplaceExisting));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorFileNotFound);
-  Write("Contract.txt", "old");
-  Write("Contract.new", "new");
-  EXPECT_FALSE(system().MoveFileExA("Contract.new", "Contract.txt", 0));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorAlreadyExists);
-  // Windows documents only that a file must be closed before it can be moved or replaced.
-  const sys::KernelHandle open = Create("Contract.txt", sys::OpenExisting);
-  EXPECT_FALSE(system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting));
+  const sys::KernelHandle fresh = CreateNewFile("Contract.new");
+  ASSERT_NE(fresh, sys::InvalidHandleValue);
+  Put(fresh, "new");
+  // FILE_RENAME_INFO: without ReplaceIfExists "the operation will return an error".
+  EXPECT_FALSE(Rename(fresh, "Contract.txt", false));
+  world.Observe(Undocumented{"the error of a move onto an existing name"}, system().GetLastError());
+  // Windows documents only that a file must be closed before it can be replaced. The program
+  // takes access denied or a sharing violation for a holder that lets go in a moment, so the
+  // case holds it to one of those.
+  const sys::KernelHandle held =
+      system().CreateFileA("Contract.txt", sys::GenericRead, sys::FileShareRead | sys::FileShareWrite,
+                           sys::OpenExisting, sys::FileAttributeNormal);
+  ASSERT_NE(held, sys::InvalidHandleValue);
+  EXPECT_FALSE(Rename(fresh, "Contract.txt", true));
   const std::uint32_t error = system().GetLastError();
-  EXPECT_TRUE(error == sys::ErrorSharingViolation || error == sys::ErrorAccessDenied) << error;
-  system().CloseHandle(open);
-  EXPECT_EQ(Read("Contract.txt"), "old");
-  EXPECT_TRUE(system().MoveFileExA("Contract.new", "Contract.txt",
-                                   sys::MovefileReplaceExisting | sys::MovefileWriteThrough));
+  world.Observe(Undocumented{"the error of a move onto an open file"}, error);
+  EXPECT_TRUE(error == sys::ErrorAccessDenied || error == sys::ErrorSharingViolation) << error;
+  system().CloseHandle(held);
+  EXPECT_TRUE(Rename(fresh, "Contract.txt", true));
+  const sys::KernelHandle named = OpenName("Contract.txt");
+  EXPECT_EQ(Identity(named), Identity(fresh));
+  system().CloseHandle(named);
+  EXPECT_EQ(system().GetFileAttributesA("Contract.new"), sys::InvalidFileAttributes);
+  system().CloseHandle(fresh);
   EXPECT_EQ(Read("Contract.txt"), "new");
+}
+
+// FILE_DISPOSITION_INFO: DeleteFile set, the file is deleted once its handles are closed.
+TEST_F(FileCase, AFileMarkedForRemovalGoesWhenItsHandleIsClosed) {
+  const sys::KernelHandle fresh = CreateNewFile("Contract.new");
+  ASSERT_NE(fresh, sys::InvalidHandleValue);
+  Put(fresh, "new");
+  sys::FileDispositionInformation disposition{1};
+  EXPECT_TRUE(
+      system().SetFileInformationByHandle(fresh, sys::FileDispositionInfo, &disposition, sizeof disposition));
+  system().CloseHandle(fresh);
   EXPECT_EQ(system().GetFileAttributesA("Contract.new"), sys::InvalidFileAttributes);
 }
 
-TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) {
+TEST_F(FileCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplaced) {
   Write("Contract.txt", "kept");
-  Write("Contract.new", "new");
   world.SetReadOnly("Contract.txt", true);
   EXPECT_EQ(system().GetFileAttributesA("Contract.txt") & sys::FileAttributeReadonly,
             sys::FileAttributeReadonly);
   // File Attribute Constants, FILE_ATTRIBUTE_READONLY: "Applications can read the file, but
-  // cannot write to it or delete it." DeleteFileA: "If an application attempts to delete a
-  // file that is read-only, the function fails with ERROR_ACCESS_DENIED."
-  EXPECT_FALSE(system().DeleteFileA("Contract.txt"));
-  EXPECT_EQ(system().GetLastError(), sys::ErrorAccessDenied);
+  // cannot write to it or delete it."
   const sys::KernelHandle written = Create("Contract.txt", sys::OpenExisting);
   const bool refused = written == sys::InvalidHandleValue;
   if (refused) {
@@ -68,8 +134,11 @@ TEST_F(SystemCase, AReadOnlyFileIsNeitherOpenedForWritingNorReplacedNorDeleted) 
                          {true, "File Attribute Constants"},
                          !world.IsUnixRoot(),
                          "Wine maps the mark to the file's write permission, which root is never denied"}));
-  const bool replaced =
-      system().MoveFileExA("Contract.new", "Contract.txt", sys::MovefileReplaceExisting) != 0;
+  const sys::KernelHandle fresh = CreateNewFile("Contract.new");
+  ASSERT_NE(fresh, sys::InvalidHandleValue);
+  Put(fresh, "new");
+  const bool replaced = Rename(fresh, "Contract.txt", true);
+  system().CloseHandle(fresh);
   EXPECT_EQ(replaced, world.Expected(WineException<bool>{
                           {false, "File Attribute Constants"},
                           true,

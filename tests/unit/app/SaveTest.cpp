@@ -1,5 +1,7 @@
 // "Save": the left tree as indented lines in Taskuri.txt whatever the windows are called, the
-// user's other files left alone, and a failed save that leaves the previous file as it was.
+// user's other files left alone, a failed save that leaves the previous file as it was, the
+// file that was written as the one that lands, and a target that another program holds for a
+// moment.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,15 @@ class Save : public FormFixture {
     return file ? file->content : "<no file>";
   }
   std::string Saved() { return Content("Taskuri.txt"); }
+  // The node texts of the left tree as the control holds them, one line each.
+  std::string Shown() {
+    std::string lines;
+    for (const std::string& item : Backend().NativeTree(*form->ListaTask)) lines += item + "\r\n";
+    return lines;
+  }
 };
+
+constexpr const char* Tree = "Task\r\n\tSystem\r\n\t\t20\r\n";
 
 TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
   system.AddThread(20, 10);
@@ -32,6 +42,23 @@ TEST_F(Save, WritesEveryNodeWithATabPerLevel) {
   SaveNow();
   EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tWindow\r\n\t\t\tDefault IME\r\n");
   EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_THAT(system.CallsNamed("Sleep"), IsEmpty()) << "nothing held the file, so nothing was waited for";
+}
+
+// A refused item is told when the tree is built; the nodes the control could not show are
+// left out of the file as they are out of sight.
+TEST_F(Save, AfterTheControlRefusedAnItemTheFileIsTheTreeAsShown) {
+  system.AddThread(20, 10);
+  system.AddThread(21, 10);
+  system.AddWindow(0x500, 20).title = "Window";
+  Backend().RefuseTreeInsert(4);
+  FirstTask();
+  ASSERT_EQ(Backend().Refusals(), 1);
+  Backend().ClearMessages();
+  SaveNow();
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_EQ(Saved(), Shown());
+  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n\t\t\tDefault IME\r\n\t\t21\r\n");  // no "Window"
 }
 
 TEST_F(Save, ALongTitleIsSavedCutAsTheTreeShowsIt) {
@@ -61,7 +88,7 @@ TEST_F(Save, BeforeAnySnapshotTheFileIsEmptyAndASecondSaveReplacesIt) {
   system.AddThread(20, 10);
   FirstTask();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n");
+  EXPECT_EQ(Saved(), Tree);
 }
 
 TEST_F(Save, AReadOnlyFileKeepsItsContentAndTheUserIsTold) {
@@ -70,16 +97,18 @@ TEST_F(Save, AReadOnlyFileKeepsItsContentAndTheUserIsTold) {
   FirstTask();
   SaveNow();
   EXPECT_EQ(Saved(), "previous");
-  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt. Access is denied."));
   EXPECT_EQ(system.OpenHandleCount(), 0);
 }
 
-TEST_F(Save, AFileThatCannotBeCreatedIsReported) {
+// A folder the user may read but not write, such as Program Files: the program asks for no
+// elevation, so Windows does not redirect the file elsewhere but refuses to make it.
+TEST_F(Save, AFolderThatRefusesNewFilesIsToldWithTheSystemsReason) {
   system.AddFile("Taskuri.txt", "previous");
   system.Fail("CreateFileA").WithError(sys::ErrorAccessDenied);
   SaveNow();
   EXPECT_EQ(Saved(), "previous");
-  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt. Access is denied."));
 }
 
 TEST_F(Save, AShortWriteLeavesThePreviousFileAndNamesTheFailure) {
@@ -173,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignText{"EscapeSequence", "\x1b[31mRed\x1b[0m", "C", " [31mRed [0m", "C"},
         ForeignText{"Bytes1To15", "<" + Bytes(1, 15) + ">", "C", "<" + std::string(15, ' ') + ">", "C"},
         ForeignText{"Bytes16To31", "<" + Bytes(16, 31) + ">", "C", "<" + std::string(16, ' ') + ">", "C"},
+        ForeignText{"Delete", "<\x7f>", "Del\x7f", "< >", "Del "},
+        ForeignText{"LettersOfTheCodePage", "Caf\xe9 \x80\xa0\xff", "C\xe9", "Caf\xe9 \x80\xa0\xff", "C\xe9"},
         ForeignText{"LineEndInAClassName", "", "Class\r\nTask", "Class  Task", "Class  Task"},
         ForeignText{"ControlBytesPastTheCut", std::string(29, 'x') + "\r\n\tInjected",
                     std::string(29, 'y') + "\n", std::string(29, 'x'), std::string(29, 'y')},
@@ -191,7 +222,7 @@ TEST_F(Save, LeavesTheUsersFilesBesideItAlone) {
   FirstTask();
   SaveNow();
   SaveNow();
-  EXPECT_EQ(Saved(), "Task\r\n\tSystem\r\n\t\t20\r\n");
+  EXPECT_EQ(Saved(), Tree);
   EXPECT_THAT(Messages(), IsEmpty());
   EXPECT_EQ(Content("Taskuri.txt.new"), "the user's");
   EXPECT_EQ(Content("Taskuri.txt.1.new"), "the user's, read-only");
@@ -208,17 +239,24 @@ TEST_F(Save, GivesUpWhenEveryNameForTheNewTextIsTaken) {
     system.AddFile("Taskuri.txt." + std::to_string(number) + ".new", "the user's");
   SaveNow();
   EXPECT_EQ(Saved(), "previous");
-  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt."));
+  EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt. The file exists."));
   EXPECT_EQ(Content("Taskuri.txt.100.new"), "the user's");
   EXPECT_EQ(system.FileNames().size(), 101u);
 }
 
-// Calls that fail on the way to putting the new file in place. Each call is made once: a close
-// that failed is final (the handle may still be open, so the file cannot be removed), and the
-// removal is tried once. What stays behind is new text under a name that was nobody's.
+// Calls that fail on the way to putting the new file in place. Each call is made once and the
+// refusal is not waited out: only a move that meets the target held open is tried again. The
+// new file is marked to go with its handle, once; what stays behind when the mark is refused
+// is new text under a name that was nobody's.
+struct Failing {
+  const char* call;
+  int occurrence;           // among the save's calls of that name
+  std::uint32_t error = 0;  // 0: the call's own failure
+};
+
 struct SaveFault {
   const char* what;
-  std::vector<std::pair<const char*, int>> failing;  // call name, its occurrence in the save
+  std::vector<Failing> failing;
   const char* message;
   bool leftBehind;  // the new file stays
 };
@@ -232,24 +270,28 @@ TEST_P(SaveFaults, LeaveThePreviousFileAndTryEachCallOnce) {
   system.AddFile("Taskuri.txt", "previous");
   system.AddThread(20, 10);
   FirstTask();
-  for (const auto& [call, occurrence] : fault.failing) system.Fail(call).OnCall(occurrence);
+  for (const Failing& failing : fault.failing) {
+    sys::FailureRule& rule = system.Fail(failing.call).OnCall(failing.occurrence);
+    if (failing.error) rule.WithError(failing.error);
+  }
   system.ClearCalls();
   SaveNow();
   EXPECT_EQ(Saved(), "previous");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind(fault.message, 0), 0u) << Messages()[0];
-  EXPECT_EQ(system.CallsNamed("CloseHandle").size(), 1u);
-  EXPECT_EQ(system.CallsNamed("DeleteFileA"), std::vector<std::string>{"DeleteFileA(\"Taskuri.txt.1.new\")"});
-  const bool closeFailed = std::any_of(fault.failing.begin(), fault.failing.end(), [](const auto& failing) {
-    return failing.first == std::string("CloseHandle");
-  });
-  EXPECT_EQ(system.OpenHandleCount(), closeFailed ? 1 : 0) << "only a handle whose close failed stays open";
+  EXPECT_THAT(system.CallsNamed("Sleep"), IsEmpty());
+  const std::vector<std::string> sets = system.CallsNamed("SetFileInformationByHandle");
+  EXPECT_EQ(std::count_if(sets.begin(), sets.end(),
+                          [](const std::string& call) { return call.find(", 4, ") != std::string::npos; }),
+            1)
+      << "the new file is marked to go once";
+  EXPECT_EQ(system.OpenHandleCount(), 0);
   if (!fault.leftBehind) {
     EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt"));
     return;
   }
   EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt", "taskuri.txt.1.new"));
-  const std::string whole = "Task\r\n\tSystem\r\n\t\t20\r\n";
+  const std::string whole = Tree;
   const std::string left = Content("Taskuri.txt.1.new");
   EXPECT_EQ(whole.compare(0, left.size(), left), 0)
       << "the file left behind holds more than new text: " << left;
@@ -257,19 +299,137 @@ TEST_P(SaveFaults, LeaveThePreviousFileAndTryEachCallOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, SaveFaults,
+    ::testing::Values(SaveFault{"write", {{"WriteFile", 1}}, "Cannot write file Taskuri.txt: ", false},
+                      SaveFault{"flush", {{"FlushFileBuffers", 1}}, "Cannot write file Taskuri.txt: ", false},
+                      SaveFault{"write_then_mark",
+                                {{"WriteFile", 1}, {"SetFileInformationByHandle", 1}},
+                                "Cannot write file Taskuri.txt: ",
+                                true},
+                      SaveFault{"identity",
+                                {{"GetFileInformationByHandle", 1, sys::ErrorAccessDenied}},
+                                "Cannot create file Taskuri.txt. Access is denied.",
+                                false},
+                      SaveFault{
+                          "name", {{"MultiByteToWideChar", 1}}, "Cannot create file Taskuri.txt. ", false},
+                      SaveFault{"move",
+                                {{"SetFileInformationByHandle", 1, sys::ErrorInvalidParameter}},
+                                "Cannot create file Taskuri.txt. The parameter is incorrect.",
+                                false},
+                      SaveFault{"move_then_mark",
+                                {{"SetFileInformationByHandle", 1, sys::ErrorInvalidParameter},
+                                 {"SetFileInformationByHandle", 2}},
+                                "Cannot create file Taskuri.txt. The parameter is incorrect.",
+                                true}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// Once the new file is in place, a close that fails loses nothing: the text was flushed before
+// the move.
+TEST_F(Save, AFailedCloseAfterTheMoveLeavesTheSavedFile) {
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddThread(20, 10);
+  FirstTask();
+  system.Fail("CloseHandle");
+  SaveNow();
+  EXPECT_EQ(Saved(), Tree);
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// Another program holds Taskuri.txt open (a scanner, an indexer, another copy saving): the move
+// is tried again every 25 ms, 300 ms in all, and then given up with the system's reason.
+struct Holder {
+  const char* what;
+  std::uint32_t heldFor;  // milliseconds from the save's start
+  std::size_t pauses;
+  bool saved;
+};
+
+void PrintTo(const Holder& holder, std::ostream* out) { *out << holder.what; }
+
+class HeldTarget : public Save, public ::testing::WithParamInterface<Holder> {};
+
+TEST_P(HeldTarget, IsWaitedForAShortWhileOnly) {
+  const Holder& holder = GetParam();
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddThread(20, 10);
+  FirstTask();
+  system.HoldOpen("Taskuri.txt", holder.heldFor);
+  system.ClearCalls();
+  SaveNow();
+  EXPECT_EQ(system.CallsNamed("Sleep"), std::vector<std::string>(holder.pauses, "Sleep(25)"));
+  EXPECT_EQ(Saved(), holder.saved ? Tree : "previous");
+  if (holder.saved)
+    EXPECT_THAT(Messages(), IsEmpty());
+  else
+    EXPECT_THAT(Messages(), ElementsAre("Cannot create file Taskuri.txt. Access is denied."));
+  EXPECT_THAT(system.FileNames(), ElementsAre("taskuri.txt"));
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, HeldTarget,
+                         ::testing::Values(Holder{"for_a_moment", 60, 3, true},
+                                           Holder{"to_the_bound", 300, 12, true},
+                                           Holder{"past_the_bound", 301, 12, false},
+                                           Holder{"for_long", 5000, 12, false}),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+// Another program acts on the names while the save runs, where the new file is checked before
+// its move (the name is opened a second time) or after it (a third time). Whatever it put
+// there stays as it was, and so do the user's files; Taskuri.txt is either the file the save
+// wrote or the user is told.
+struct Swap {
+  const char* what;
+  int beforeOpen;  // the save's CreateFileA that the other program acts before
+  void (*act)(sys::ScriptedSystem&);
+  const char* message;
+  const char* saved;
+  std::vector<std::string> names;
+};
+
+void PrintTo(const Swap& swap, std::ostream* out) { *out << swap.what; }
+
+class Swaps : public Save, public ::testing::WithParamInterface<Swap> {};
+
+TEST_P(Swaps, NeverMakeAnotherFileTaskuriTxtUntold) {
+  const Swap& swap = GetParam();
+  system.AddFile("Taskuri.txt", "previous");
+  system.AddFile("Notes.txt", "the user's");
+  system.AddThread(20, 10);
+  FirstTask();
+  system.BeforeCall("CreateFileA", swap.beforeOpen, [&] { swap.act(system); });
+  SaveNow();
+  EXPECT_THAT(Messages(), ElementsAre(swap.message));
+  EXPECT_EQ(Saved(), swap.saved);
+  EXPECT_EQ(Content("Notes.txt"), "the user's");
+  EXPECT_EQ(system.FileNames(), swap.names);
+  EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+constexpr const char* NewFileReplaced =
+    "Cannot create file Taskuri.txt. Another program replaced its new file Taskuri.txt.1.new, so Taskuri.txt "
+    "was "
+    "left as it was.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Swaps,
     ::testing::Values(
-        SaveFault{"close", {{"CloseHandle", 1}}, "Cannot write file Taskuri.txt: ", true},
-        SaveFault{"write", {{"WriteFile", 1}}, "Cannot write file Taskuri.txt: ", false},
-        SaveFault{"write_then_close",
-                  {{"WriteFile", 1}, {"CloseHandle", 1}},
-                  "Cannot write file Taskuri.txt: ",
-                  true},
-        SaveFault{"write_then_delete", {{"WriteFile", 1}, {"DeleteFileA", 1}}, "Cannot write file ", true},
-        SaveFault{"rename", {{"MoveFileExA", 1}}, "Cannot create file Taskuri.txt.", false},
-        SaveFault{"rename_then_delete",
-                  {{"MoveFileExA", 1}, {"DeleteFileA", 1}},
-                  "Cannot create file Taskuri.txt.",
-                  true}),
+        Swap{"new_file_replaced",
+             2,
+             [](sys::ScriptedSystem& s) { s.ReplaceFile("Taskuri.txt.1.new", "theirs"); },
+             NewFileReplaced,
+             "previous",
+             {"notes.txt", "taskuri.txt", "taskuri.txt.1.new"}},
+        Swap{"new_file_linked_to_the_users",
+             2,
+             [](sys::ScriptedSystem& s) { s.LinkFile("Taskuri.txt.1.new", "Notes.txt"); },
+             NewFileReplaced,
+             "previous",
+             {"notes.txt", "taskuri.txt", "taskuri.txt.1.new"}},
+        Swap{"target_replaced_after_the_move",
+             3,
+             [](sys::ScriptedSystem& s) { s.ReplaceFile("Taskuri.txt", "theirs"); },
+             "Cannot create file Taskuri.txt. Another program replaced the new file as it was put in place.",
+             "theirs",
+             {"notes.txt", "taskuri.txt"}}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -292,7 +292,7 @@ class Session {
 
   // The saved file is the new complete text, or the previous one and the user is told. The
   // user's files beside it stay as they were. A file of new text may stay behind only when the
-  // save's close or its removal failed, and it holds nothing else.
+  // save's close or the mark for its removal failed, and it holds nothing else.
   void Save() {
     const std::string fresh = TreeText(*form_->ListaTask);
     const std::size_t failedBefore = system_.FailedCalls().size();
@@ -314,11 +314,11 @@ class Session {
       known.insert(sys::scripted::Folded(file.name));
     }
     const auto& failed = system_.FailedCalls();
-    const bool cleanUpFailed =
-        std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore), failed.end(),
-                    [](const std::string& call) {
-                      return CallName(call) == "CloseHandle" || CallName(call) == "DeleteFileA";
-                    });
+    const bool cleanUpFailed = std::any_of(failed.begin() + static_cast<std::ptrdiff_t>(failedBefore),
+                                           failed.end(), [](const std::string& call) {
+                                             return CallName(call) == "CloseHandle" ||
+                                                    CallName(call) == "SetFileInformationByHandle";
+                                           });
     for (const std::string& name : system_.FileNames()) {
       if (known.count(name)) continue;
       Expect(cleanUpFailed, name + " was left behind");

@@ -158,29 +158,57 @@ TEST_F(ScriptedSystemTest, ZOrderAndWindowSearch) {
 }
 
 TEST_F(ScriptedSystemTest, FilesKeepSharingReadOnlyAndReplaceRules) {
-  const sys::KernelHandle file =
-      system.CreateFileA("Taskuri.txt", sys::GenericRead | sys::GenericWrite, 0, sys::CreateAlways, 0);
+  const sys::KernelHandle file = system.CreateFileA(
+      "Taskuri.txt", sys::GenericRead | sys::GenericWrite | sys::DeleteAccess, 0, sys::CreateAlways, 0);
   std::uint32_t count = 0;
   EXPECT_TRUE(system.WriteFile(file, "Task\r\n", 6, &count));
   EXPECT_EQ(system.CreateFileA("TASKURI.TXT", sys::GenericRead, sys::FileShareRead, sys::OpenExisting, 0),
             sys::InvalidHandleValue);
   EXPECT_EQ(system.GetLastError(), sys::ErrorSharingViolation);
-  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Other.txt", 0));
-  system.CloseHandle(file);
-  EXPECT_EQ(system.File("taskuri.txt")->content, "Task\r\n");
 
   system.AddFile("Old.txt", "old").readOnly = true;
   EXPECT_EQ(system.CreateFileA("Old.txt", sys::GenericWrite, 0, sys::CreateAlways, 0),
             sys::InvalidHandleValue);
   EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
-  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Old.txt", sys::MovefileReplaceExisting));
+  sys::FileRenameInformation rename{1, 0, 14, u"Old.txt"};
+  EXPECT_FALSE(system.SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, sizeof rename));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
   system.AddFile("Plain.txt", "plain");
-  EXPECT_FALSE(system.MoveFileExA("Taskuri.txt", "Plain.txt", 0));
+  rename = {0, 0, 18, u"Plain.txt"};
+  EXPECT_FALSE(system.SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, sizeof rename));
   EXPECT_EQ(system.GetLastError(), sys::ErrorAlreadyExists);
-  EXPECT_TRUE(system.MoveFileExA("Taskuri.txt", "Plain.txt", sys::MovefileReplaceExisting));
+  system.HoldOpen("Plain.txt", 50);
+  rename.ReplaceIfExists = 1;
+  EXPECT_FALSE(system.SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, sizeof rename));
+  EXPECT_EQ(system.GetLastError(), sys::ErrorAccessDenied);
+  system.Sleep(50);
+  EXPECT_TRUE(system.SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, sizeof rename));
   EXPECT_EQ(system.File("Taskuri.txt"), nullptr);
+  system.CloseHandle(file);
   EXPECT_EQ(system.File("Plain.txt")->content, "Task\r\n");
   EXPECT_EQ(system.OpenHandleCount(), 0);
+}
+
+// A handle holds its file, not its name: another program's file put under the name is another
+// file, and the handle's file moves and goes by the handle alone.
+TEST_F(ScriptedSystemTest, AHandleHoldsItsFileWhateverBecomesOfItsName) {
+  const sys::KernelHandle file = system.CreateFileA(
+      "a.new", sys::GenericRead | sys::GenericWrite | sys::DeleteAccess, 0, sys::CreateNew, 0);
+  sys::FileInformation before{}, after{};
+  ASSERT_TRUE(system.GetFileInformationByHandle(file, &before));
+  system.ReplaceFile("a.new", "theirs");
+  const sys::KernelHandle named = system.CreateFileA("a.new", 0, 7, sys::OpenExisting, 0);
+  ASSERT_TRUE(system.GetFileInformationByHandle(named, &after));
+  EXPECT_NE(after.nFileIndexLow, before.nFileIndexLow);
+  system.CloseHandle(named);
+  std::uint32_t count = 0;
+  EXPECT_TRUE(system.WriteFile(file, "mine", 4, &count));
+  sys::FileDispositionInformation disposition{1};
+  EXPECT_TRUE(
+      system.SetFileInformationByHandle(file, sys::FileDispositionInfo, &disposition, sizeof disposition));
+  system.CloseHandle(file);
+  EXPECT_EQ(system.FileNames(), std::vector<std::string>{"a.new"});
+  EXPECT_EQ(system.File("a.new")->content, "theirs");
 }
 
 TEST_F(ScriptedSystemTest, FullDiskStoresWhatFitsThenRefuses) {

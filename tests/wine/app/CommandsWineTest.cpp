@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/support/SystemText.h"
 #include "tests/wine/support/TarmelonWindow.h"
 #include "tests/wine/support/WindowReport.h"
 
@@ -41,7 +42,8 @@ std::string ReadFile(const char* name) {
 // A window's title or class name as a node shows it: a blank for every control byte.
 std::string Shown(std::string text) {
   std::replace_if(
-      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+      text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; },
+      ' ');
   return text;
 }
 
@@ -365,7 +367,8 @@ TEST_F(Commands, SaveWritesTheLeftTreeAndAReadOnlyFileKeepsItsContent) {
   ASSERT_TRUE(tarmelon_.Click(tarmelon_.Button("Save")));
   HWND box = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (box = tarmelon_.MessageBoxWindow()) != nullptr; })) << "no message";
-  EXPECT_EQ(TarmelonWindow::MessageText(box), "Cannot create file Taskuri.txt.");
+  EXPECT_EQ(TarmelonWindow::MessageText(box),
+            "Cannot create file Taskuri.txt. " + winetest::SystemText(ERROR_ACCESS_DENIED));
   PressKey(VK_RETURN);
   EXPECT_TRUE(WaitFor([&] { return tarmelon_.MessageBoxWindow() == nullptr; }));
   EXPECT_EQ(ReadFile("Taskuri.txt"), "previous");
