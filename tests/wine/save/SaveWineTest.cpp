@@ -12,7 +12,7 @@
 
 #include "system/WholeFile.h"
 #include "system/win32/Win32System.h"
-#include "tests/wine/support/RunningProgram.h"
+#include "tests/wine/support/MessagePump.h"
 #include "tests/wine/support/SystemText.h"
 #include "tests/wine/support/WineHost.h"
 
