@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 
 #include "system/ErrorText.h"
 #include "system/OwnedHandle.h"
@@ -101,10 +100,10 @@ bool MoveTo(IFiles& files, IClock& clock, KernelHandle file, const std::string& 
       CpAcp, 0, name.c_str(), static_cast<std::int32_t>(name.size()), rename.FileName, MaxPath);
   if (length <= 0) return false;
   rename.FileNameLength = static_cast<std::uint32_t>(length) * sizeof(char16_t);
-  const auto size = static_cast<std::uint32_t>(offsetof(FileRenameInformation, FileName) +
-                                               rename.FileNameLength + sizeof(char16_t));
+  // The record goes whole: its size covers the name and a terminator, however the system
+  // measures what it needs (the record's own size plus the name, or the name's end).
   for (int tried = 1;; ++tried) {
-    if (files.SetFileInformationByHandle(file, FileRenameInfo, &rename, size)) return true;
+    if (files.SetFileInformationByHandle(file, FileRenameInfo, &rename, sizeof rename)) return true;
     const std::uint32_t error = files.GetLastError();
     if (tried == MoveTries || (error != ErrorAccessDenied && error != ErrorSharingViolation)) return false;
     clock.Sleep(MovePause);

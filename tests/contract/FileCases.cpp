@@ -3,7 +3,6 @@
 // and the read-only mark.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -37,9 +36,7 @@ class FileCase : public SystemCase {
     const auto length = static_cast<std::int32_t>(std::strlen(to));
     EXPECT_EQ(system().MultiByteToWideChar(sys::CpAcp, 0, to, length, rename.FileName, sys::MaxPath), length);
     rename.FileNameLength = static_cast<std::uint32_t>(length) * sizeof(char16_t);
-    const auto size = static_cast<std::uint32_t>(offsetof(sys::FileRenameInformation, FileName) +
-                                                 rename.FileNameLength + sizeof(char16_t));
-    return system().SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, size) != 0;
+    return system().SetFileInformationByHandle(file, sys::FileRenameInfo, &rename, sizeof rename) != 0;
   }
   void Put(sys::KernelHandle file, const std::string& content) {
     std::uint32_t written = 0;
