@@ -33,6 +33,7 @@ class ActedOnFiles final : public sys::IFiles, public sys::IClock {
 
   sys::Bool CloseHandle(sys::KernelHandle handle) override { return real_.CloseHandle(handle); }
   std::uint32_t GetLastError() override { return real_.GetLastError(); }
+  void SetLastError(std::uint32_t error) override { real_.SetLastError(error); }
   std::uint32_t FormatMessageA(std::uint32_t id, char* buffer, std::uint32_t size) override {
     return real_.FormatMessageA(id, buffer, size);
   }
