@@ -29,13 +29,13 @@ int MemoryTreeViewPeer::Apply(TreeBatch& batch) {
 TreeItem MemoryTreeViewPeer::Insert(TreeItem parent, const TreeItemFields& fields, TTreeNode* node) {
   std::uint32_t id;
   if (freeItems_.empty()) {
-    items_.emplace_back();
-    id = static_cast<std::uint32_t>(items_.size());
+    if (slots_ % ChunkItems == 0) chunks_.push_back(std::make_unique<MemoryTreeItem[]>(ChunkItems));
+    id = ++slots_;
   } else {
     id = freeItems_.back();
     freeItems_.pop_back();
   }
-  MemoryTreeItem& item = items_[id - 1];
+  MemoryTreeItem& item = Slot(id);
   item.alive = true;
   item.fields = MemoryItemFields(fields);
   item.node = node;
@@ -74,7 +74,7 @@ void MemoryTreeViewPeer::Delete(TreeItem id) {
     const TreeItem doomed = pending.back();
     pending.pop_back();
     for (TreeItem child = Item(doomed).firstChild; child; child = Item(child).next) pending.push_back(child);
-    items_[doomed - 1] = MemoryTreeItem{};
+    Slot(static_cast<std::uint32_t>(doomed)) = MemoryTreeItem{};
     freeItems_.push_back(static_cast<std::uint32_t>(doomed));
   }
   Changed();
@@ -83,8 +83,8 @@ void MemoryTreeViewPeer::Delete(TreeItem id) {
 // Every slot is free again, the lowest first to be taken.
 void MemoryTreeViewPeer::DeleteAll() {
   freeItems_.clear();
-  for (auto id = static_cast<std::uint32_t>(items_.size()); id > 0; --id) {
-    items_[id - 1] = MemoryTreeItem{};
+  for (std::uint32_t id = slots_; id > 0; --id) {
+    Slot(id) = MemoryTreeItem{};
     freeItems_.push_back(id);
   }
   first_ = last_ = 0;

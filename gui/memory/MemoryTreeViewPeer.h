@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,7 +48,8 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
     return const_cast<MemoryTreeViewPeer&>(*this).Item(item);
   }
   MemoryTreeItem& Item(TreeItem item) {
-    MemoryTreeItem& found = items_.at(item - 1);
+    if (item == 0 || item > slots_) throw std::out_of_range("no tree item " + std::to_string(item));
+    MemoryTreeItem& found = Slot(static_cast<std::uint32_t>(item));
     if (!found.alive) throw std::out_of_range("no tree item " + std::to_string(item));
     return found;
   }
@@ -74,10 +75,15 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   std::uint32_t& FirstOf(TreeItem parent) { return parent ? Item(parent).firstChild : first_; }
   std::uint32_t& LastOf(TreeItem parent) { return parent ? Item(parent).lastChild : last_; }
 
-  // Item n in slot n - 1; the slots of deleted items are taken again, so a tree that is
-  // rebuilt over and over stays the same size. A deque grows without copying its items or
-  // keeping room for as many again, as a native control's item storage does.
-  std::deque<MemoryTreeItem> items_;
+  MemoryTreeItem& Slot(std::uint32_t id) { return chunks_[(id - 1) / ChunkItems][(id - 1) % ChunkItems]; }
+
+  // Item n in slot n; the slots of deleted items are taken again, so a tree that is rebuilt
+  // over and over stays the same size. The slots come in chunks that never move, so the
+  // storage grows without copying its items or keeping room for as many again, as a native
+  // control's does.
+  static constexpr std::uint32_t ChunkItems = 1024;
+  std::vector<std::unique_ptr<MemoryTreeItem[]>> chunks_;
+  std::uint32_t slots_ = 0;
   std::vector<std::uint32_t> freeItems_;
   std::uint32_t first_ = 0;
   std::uint32_t last_ = 0;
