@@ -5,14 +5,28 @@
 
 #include "components/AboutComp/AboutComp.h"
 #include "components/AboutComp/AboutTitle.h"
+#include "gui/ContrastTheme.h"
 #include "gui/Form.h"
 #include "gui/Label.h"
 #include "gui/Panel.h"
 #include "gui/Shape.h"
+#include "gui/backend/Backend.h"
 
 namespace {
 
 using gui::TColor;
+
+// The dialog's colours: its own, or under a contrast theme the system's window and text
+// colours, which the user chose to read by; the theme's light text on the silver bands would
+// read at 1.8 : 1. The logo keeps its colours.
+struct Colours {
+  TColor face;  // the form, the panel and the labels' own
+  TColor bands;
+  TColor title;
+  TColor lines;
+};
+constexpr Colours OwnColours{gui::clGray, gui::clSilver, gui::clNavy, gui::clWindowText};
+constexpr Colours SystemColours{gui::clWindow, gui::clWindow, gui::clWindowText, gui::clWindowText};
 
 constexpr TColor LogoFrameColour = gui::Rgb(1, 102, 254);
 constexpr TColor DotB = gui::clBlue;
@@ -70,13 +84,13 @@ void SetFont(gui::TFont& font, const char* name, int points, TColor colour, gui:
 }
 
 // The frame's size follows from the client size, which is set last.
-void ApplyWindowSettings(gui::TForm& form) {
+void ApplyWindowSettings(gui::TForm& form, const Colours& colours) {
   form.SetBorderIcons({gui::biSystemMenu});
   form.SetBorderStyle(gui::bsSingle);
   form.SetWidth(273);
   form.SetHeight(292);
   form.SetCaption("About");
-  form.SetColor(gui::clGray);
+  form.SetColor(colours.face);
   gui::TFont& font = form.Font();
   font.SetCharset(0);
   font.SetColor(gui::clWhite);
@@ -90,10 +104,10 @@ void ApplyWindowSettings(gui::TForm& form) {
   form.SetOnCloseQuery([](core::TComponent*, bool& canClose) { canClose = true; });
 }
 
-gui::TPanel& AddPanel(gui::TForm& form) {
+gui::TPanel& AddPanel(gui::TForm& form, const Colours& colours) {
   auto* panel = new gui::TPanel(&form);
   panel->SetBounds(0, 0, 265, 258);
-  panel->SetColor(gui::clGray);
+  panel->SetColor(colours.face);
   panel->SetParent(&form);
   return *panel;
 }
@@ -106,9 +120,9 @@ gui::TShape& AddShape(gui::TPanel& panel, gui::TShapeType type, const Rect& rect
   return *shape;
 }
 
-void AddLogo(gui::TPanel& panel) {
+void AddLogo(gui::TPanel& panel, const Colours& colours) {
   for (const Rect& band : Bands) {
-    gui::TShape& shape = AddShape(panel, gui::stRectangle, band, gui::clSilver);
+    gui::TShape& shape = AddShape(panel, gui::stRectangle, band, colours.bands);
     shape.Pen().SetStyle(gui::psClear);
     shape.SetParent(&panel);
   }
@@ -122,20 +136,20 @@ void AddLogo(gui::TPanel& panel) {
 
 // Set up as the platform's labels are: the text after the font, so that the label takes the
 // size of its text in that font.
-void FinishLabel(gui::TLabel& label, std::string text, gui::TPanel& panel) {
+void FinishLabel(gui::TLabel& label, std::string text, gui::TPanel& panel, const Colours& colours) {
   label.SetCaption(std::move(text));
-  label.SetColor(gui::clGray);
+  label.SetColor(colours.face);
   label.SetTransparent(true);
   label.SetParent(&panel);
 }
 
-void AddInformation(const TAboutComp& comp, gui::TPanel& panel) {
+void AddInformation(const TAboutComp& comp, gui::TPanel& panel, const Colours& colours) {
   for (const InformationLine& line : Information) {
     auto* label = new gui::TLabel(panel.Owner());
     label->SetLeft(8);
     label->SetTop(line.top);
-    SetFont(label->Font(), "Arial", 10, gui::clWindowText, {});
-    FinishLabel(*label, line.prefix + (comp.*line.value)(), panel);
+    SetFont(label->Font(), "Arial", 10, colours.lines, {});
+    FinishLabel(*label, line.prefix + (comp.*line.value)(), panel, colours);
   }
 }
 
@@ -154,20 +168,21 @@ void NameAfterLabels(gui::TPanel& panel) {
 // The form belongs to the component's owner like any of its forms, and to this call: it goes
 // when the call ends, also when building it fails.
 void TAboutComp::ShowAbout() {
+  const Colours& colours = gui::IsContrastTheme(gui::ActiveBackend().Theme()) ? SystemColours : OwnColours;
   auto form = std::make_unique<gui::TForm>(Owner());
-  ApplyWindowSettings(*form);
-  gui::TPanel& panel = AddPanel(*form);
-  AddLogo(panel);
+  ApplyWindowSettings(*form, colours);
+  gui::TPanel& panel = AddPanel(*form, colours);
+  AddLogo(panel, colours);
 
   auto* title = new gui::TLabel(form.get());
   title->SetBounds(38, 1, 239, 37);
-  SetFont(title->Font(), "Roman", 24, gui::clNavy, {gui::fsBold, gui::fsItalic});
+  SetFont(title->Font(), "Roman", 24, colours.title, {gui::fsBold, gui::fsItalic});
   SetStringCript(about::ScrambledTitleText());
   SetCheia(TCheiaCriptare::patru);
   Decript(1, 1);
-  FinishLabel(*title, StringCript(), panel);
+  FinishLabel(*title, StringCript(), panel, colours);
 
-  AddInformation(*this, panel);
+  AddInformation(*this, panel, colours);
   NameAfterLabels(panel);
   form->ShowModal();
 }

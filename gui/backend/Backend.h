@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/ContrastTheme.h"
 #include "gui/backend/ApplicationPeer.h"
 #include "gui/backend/ButtonPeer.h"
 #include "gui/backend/ClipboardPeer.h"
@@ -66,6 +67,8 @@ class Backend {
 
   // The system's clipboard, which lives as long as the backend.
   virtual IClipboardPeer& Clipboard() = 0;
+  // The system's colour theme now: high contrast, and the window colour.
+  virtual SystemTheme Theme() = 0;
 };
 
 void UseBackend(Backend& backend);

@@ -208,6 +208,9 @@ class MemoryBackend : public Backend {
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
   MemoryClipboard& Clipboard() override { return clipboard_; }
+  SystemTheme Theme() override { return theme_; }
+  // The theme Theme answers from now on (to begin with: no high contrast, a white window).
+  void SetTheme(SystemTheme theme) { theme_ = theme; }
 
   // For the memory peers.
   sys::Hwnd NewHandle() { return nextHandle_ += 4; }
@@ -232,6 +235,7 @@ class MemoryBackend : public Backend {
   std::vector<ShownMessage> messages_;
   std::function<void()> whileMessageOpen_;
   MemoryClipboard clipboard_;
+  SystemTheme theme_;
   std::map<sys::Hicon, std::string> liveIcons_;
   std::vector<sys::Hicon> destroyedIcons_;
   std::vector<sys::Hicon> iconCopies_;

@@ -159,4 +159,6 @@ void Win32Backend::DeallocateHWnd(sys::Hwnd window) {
   utilityWindows_.erase(found);
 }
 
+SystemTheme Win32Backend::Theme() { return win32::CurrentSystemTheme(); }
+
 }  // namespace gui

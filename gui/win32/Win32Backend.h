@@ -40,6 +40,7 @@ class Win32Backend : public Backend {
   sys::Hwnd AllocateHWnd(UtilityWindowProc proc) override;
   void DeallocateHWnd(sys::Hwnd window) override;
   IClipboardPeer& Clipboard() override { return clipboard_; }
+  SystemTheme Theme() override;
 
  private:
   win32::Win32ClipboardPeer clipboard_;

@@ -169,6 +169,29 @@ TEST_F(AboutDialogTest, PanelFillsTheClientAreaWithTheBandsAndTheLogoInDrawingOr
   });
 }
 
+// Under high contrast or a dark window colour the form, the panel, the bands and the texts
+// take the system's window and window-text colours; the logo keeps its own.
+TEST_F(AboutDialogTest, UnderAContrastThemeBandsAndTextsTakeTheSystemsWindowColours) {
+  for (const gui::SystemTheme theme :
+       {gui::SystemTheme{true, gui::clWhite}, gui::SystemTheme{false, gui::clBlack}}) {
+    SCOPED_TRACE(theme.highContrast ? "high contrast" : "dark window colour");
+    memory.SetTheme(theme);
+    WhileOpen([&](gui::TForm& dialog, gui::TPanel& panel) {
+      EXPECT_EQ(memory.Native(dialog).color, gui::clWindow);
+      EXPECT_EQ(memory.Native(panel).color, gui::clWindow);
+      for (int i = 0; i < 4; ++i) {
+        const auto* shape = dynamic_cast<const gui::TShape*>(panel.Controls(i));
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->Brush().Color(), i < 3 ? gui::clWindow : gui::Rgb(1, 102, 254)) << "shape " << i;
+      }
+      for (int i = Title; i < panel.ControlCount(); ++i) {
+        EXPECT_EQ(memory.Native(*panel.Controls(i)).font.Color, gui::clWindowText) << "label " << i;
+        EXPECT_EQ(memory.Native(*panel.Controls(i)).color, gui::clWindow) << "label " << i;
+      }
+    });
+  }
+}
+
 struct LabelRow {
   int left;
   int top;

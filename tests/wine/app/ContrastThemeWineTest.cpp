@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 
+using winetest::FindTopLevel;
+using winetest::Scaled;
 using winetest::TarmelonWindow;
 using winetest::WaitFor;
 
@@ -56,6 +61,51 @@ bool ShowsTextIn(HWND memo, COLORREF text, COLORREF background) {
   const std::vector<COLORREF> pixels = ClientPixels(memo);
   const size_t letters = CountOf(pixels, text), ground = CountOf(pixels, background);
   return letters > 0 && ground > letters;
+}
+
+// The relative luminance and the contrast ratio of accessibility guidance (WCAG 2).
+double Luminance(COLORREF colour) {
+  const auto channel = [](BYTE value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
+         0.0722 * channel(GetBValue(colour));
+}
+
+double ContrastRatio(COLORREF a, COLORREF b) {
+  const double lighter = std::max(Luminance(a), Luminance(b)), darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A line of the About box and the band behind it, as the screen shows them: the band the
+// colour most of the line's box has, the text the colour most of the rest has.
+struct LineColours {
+  COLORREF band = CLR_INVALID;
+  COLORREF text = CLR_INVALID;
+};
+
+// The "Product : " line, at 8, 130 in the layout and about 100 by 14 pixels.
+LineColours ProductLine(HWND dialog) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  const std::vector<COLORREF> pixels = ClientPixels(dialog);
+  std::map<COLORREF, size_t> counts;
+  for (int y = Scaled(131); y < Scaled(144); ++y)
+    for (int x = Scaled(8); x < Scaled(108); ++x) ++counts[pixels[static_cast<size_t>(y * client.right + x)]];
+  LineColours line;
+  size_t most = 0, next = 0;
+  for (const auto& [colour, count] : counts)
+    if (count > most) {
+      line.text = line.band;
+      next = most;
+      line.band = colour;
+      most = count;
+    } else if (count > next) {
+      line.text = colour;
+      next = count;
+    }
+  return line;
 }
 
 COLORREF TreeTextColour(HWND tree) {
@@ -132,6 +182,42 @@ TEST_F(ContrastTheme, TreesAndMemosTakeTheWindowTextColourWhileTheWindowColourIs
   SetColours(kWhite, kBlack);
   for (HWND tree : trees) EXPECT_TRUE(WaitFor([&] { return TreeTextColour(tree) == kBlack; }));
   for (HWND memo : memos) EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(memo, kBlack, kWhite); }));
+}
+
+// The About box in the ordinary theme keeps its own colours, black lines on silver bands;
+// under a contrast theme its bands and lines take the window and window-text colours, black
+// and white here. Under Wine the theme is a dark window colour: Wine refuses to switch high
+// contrast on (SPI_SETHIGHCONTRAST fails with 1439), and the program treats both alike.
+TEST_F(ContrastTheme, TheAboutBoxKeepsItsColoursAndUnderAContrastThemeReadsAtLeast45To1) {
+  const auto openAbout = [&] {
+    HWND dialog = nullptr;
+    EXPECT_TRUE(tarmelon_.Click(tarmelon_.Button("About")));
+    EXPECT_TRUE(WaitFor([&] { return (dialog = FindTopLevel(tarmelon_.Program().ProcessId(), "About")); }));
+    return dialog;
+  };
+  HWND dialog = openAbout();
+  ASSERT_NE(dialog, nullptr);
+  LineColours line;
+  EXPECT_TRUE(WaitFor([&] {
+    line = ProductLine(dialog);
+    return line.band == RGB(192, 192, 192) && line.text == kBlack;
+  })) << "band "
+      << std::hex << line.band << ", text " << line.text;
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+
+  SetColours(kBlack, kWhite);
+  ASSERT_TRUE(WaitFor([&] { return TreeTextColour(tarmelon_.LeftTree()) == kWhite; }));
+  dialog = openAbout();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(WaitFor([&] {
+    line = ProductLine(dialog);
+    return line.band == kBlack && line.text == kWhite;
+  })) << "band "
+      << std::hex << line.band << ", text " << line.text;
+  EXPECT_GE(ContrastRatio(line.text, line.band), 4.5);
+  PostMessageA(dialog, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
 }
 
 }  // namespace
