@@ -24,18 +24,24 @@ TEST_F(SystemCase, ASnapshotListsEveryThreadWithUsageZeroAndEndsWithError18) {
     usages.push_back(entry.cntUsage);
     EXPECT_EQ(entry.dwSize, 28u);
   }
-  EXPECT_EQ(system().GetLastError(), sys::ErrorNoMoreFiles);
+  // Thread32Next: "The ERROR_NO_MORE_FILES error value is returned by the GetLastError
+  // function if no threads exist or the snapshot does not contain thread information."
+  const Documented<std::uint32_t> end{sys::ErrorNoMoreFiles, "Thread32Next function (tlhelp32.h)"};
+  EXPECT_EQ(system().GetLastError(), world.Expected(end));
   EXPECT_FALSE(system().Thread32Next(snapshot, &entry)) << "the end stays the end";
-  EXPECT_EQ(system().GetLastError(), sys::ErrorNoMoreFiles);
+  EXPECT_EQ(system().GetLastError(), world.Expected(end));
   std::sort(own.begin(), own.end());
   std::vector<sys::ThreadId> expected{other.mainThread, other.hungThread};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(own, expected);
-  // Windows documents cntUsage as no longer used, always 0.
-  EXPECT_TRUE(std::all_of(usages.begin(), usages.end(), [](std::uint32_t usage) { return usage == 0; }));
+  // THREADENTRY32, cntUsage: "This member is no longer used and is always set to zero."
+  const std::uint32_t unused =
+      world.Expected(Documented<std::uint32_t>{0, "THREADENTRY32 structure (tlhelp32.h)"});
+  EXPECT_TRUE(
+      std::all_of(usages.begin(), usages.end(), [&](std::uint32_t usage) { return usage == unused; }));
   EXPECT_TRUE(system().CloseHandle(snapshot));
   EXPECT_FALSE(system().CloseHandle(snapshot)) << "closed once";
-  EXPECT_EQ(system().GetLastError(), sys::ErrorInvalidHandle);
+  world.Observe(Undocumented{"CloseHandle's error for a closed handle"}, system().GetLastError());
 
   bool listedLater = false;  // a snapshot holds the threads of the moment it was taken
   for (sys::Bool read = system().Thread32First(before, &entry); read;

@@ -180,7 +180,9 @@ TEST_F(SystemCase, TheProbeOfAHungWindowFailsWithTimeout) {
   std::uintptr_t answer = 1;
   EXPECT_EQ(system().SendMessageTimeoutA(other["hung"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer),
             0);
-  EXPECT_EQ(system().GetLastError(), sys::ErrorTimeout);
+  // SendMessageTimeoutA: "If GetLastError returns ERROR_TIMEOUT, then the function timed out."
+  EXPECT_EQ(system().GetLastError(), world.Expected(Documented<std::uint32_t>{
+                                         sys::ErrorTimeout, "SendMessageTimeoutA function (winuser.h)"}));
   EXPECT_TRUE(system().IsWindowVisible(other["hung"])) << "the system answers for the window itself";
   EXPECT_NE(
       system().SendMessageTimeoutA(other["first"], sys::WmNull, 0, 0, sys::SmtoAbortIfHung, 50, &answer), 0);
