@@ -98,7 +98,7 @@ class World {
   // Waits, bounded, for the other program's thread to carry out what it was asked.
   virtual bool Eventually(const std::function<bool()>& condition) = 0;
   // Makes a call that may wait for the hung thread: true when it waited (it did not return
-  // within a second, or the scripted system saw it wait), false when it returned.
+  // within a few seconds, or the scripted system saw it wait), false when it returned.
   virtual bool Waits(const std::function<void()>& call) = 0;
   // Marks a file in the current directory read-only, or takes the mark off.
   virtual void SetReadOnly(const std::string& name, bool readOnly) = 0;

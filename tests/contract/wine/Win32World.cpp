@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -22,6 +23,12 @@ namespace contract {
 namespace {
 
 constexpr char Report[] = "contract-helper.txt";
+// Bounds for a loaded machine, where a Wine process can take tens of seconds to start and a
+// call that returns at once can take a second or more: a call that waits for the hung thread
+// waits for good, so the bound only has to be longer than any call that returns.
+constexpr std::chrono::seconds StartLimit(60);
+constexpr std::chrono::seconds EventLimit(15);
+constexpr DWORD WaitLimit = 3000;
 constexpr const char* CaseFiles[] = {"Contract.txt", "Contract.new"};
 
 HWND WindowOf(const gui::TControl& control) { return sys::ToNative<HWND>(control.Peer()->Handle()); }
@@ -93,7 +100,7 @@ class Win32World final : public World {
     DeleteFileA(Report);
     other_ = std::make_unique<winetest::RunningProgram>(TARMELON_CONTRACT_HELPER_EXE, Report);
     const std::optional<winetest::WindowReport> report =
-        other_->Started() ? winetest::AwaitWindowReport(Report) : std::nullopt;
+        other_->Started() ? winetest::AwaitWindowReport(Report, StartLimit) : std::nullopt;
     if (!report) {
       std::fprintf(stderr, "the helper program did not start\n");
       return {};
@@ -116,13 +123,13 @@ class Win32World final : public World {
     WaitForSingleObject(other_->Process(), 5000);
   }
   bool Eventually(const std::function<bool()>& condition) override {
-    return winetest::WaitFor(condition, std::chrono::milliseconds(5000));
+    return winetest::WaitFor(condition, EventLimit);
   }
   bool Waits(const std::function<void()>& call) override {
     PendingCall& pending = pending_.emplace_back();
     pending.call = call;
     pending.thread = CreateThread(nullptr, 0, PendingCall::Run, &pending, 0, nullptr);
-    return WaitForSingleObject(pending.thread, 1000) == WAIT_TIMEOUT;
+    return WaitForSingleObject(pending.thread, WaitLimit) == WAIT_TIMEOUT;
   }
   void SetReadOnly(const std::string& name, bool readOnly) override {
     SetFileAttributesA(name.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
