@@ -1,6 +1,9 @@
 // The main window: its construction from the stored settings and the two task-tree builds.
 #include "app/Tarmelon1.h"
 
+#include <utility>
+
+#include "app/BuildFeedback.h"
 #include "app/CopiedText.h"
 #include "app/DetailLines.h"
 #include "app/NodePictures.h"
@@ -57,6 +60,38 @@ class BuildInProgress {
   gui::TTreeNodes& items_;
   gui::TButton& button_;
   bool finished_ = false;
+};
+
+// Marks a build as under way for the object's lifetime.
+class BuildUnderWay {
+ public:
+  explicit BuildUnderWay(bool& building) : building_(building) { building_ = true; }
+  ~BuildUnderWay() { building_ = false; }
+  BuildUnderWay(const BuildUnderWay&) = delete;
+  BuildUnderWay& operator=(const BuildUnderWay&) = delete;
+
+ private:
+  bool& building_;
+};
+
+// A close asked for while the build delivered messages, carried out once the build is over,
+// however it ended: the close releases the nodes that the build holds.
+class CloseAfterBuild {
+ public:
+  CloseAfterBuild(gui::TForm& form, bool& asked) : form_(form), asked_(asked) {}
+  ~CloseAfterBuild() {
+    if (!std::exchange(asked_, false)) return;
+    try {
+      form_.Close();
+    } catch (...) {
+    }
+  }
+  CloseAfterBuild(const CloseAfterBuild&) = delete;
+  CloseAfterBuild& operator=(const CloseAfterBuild&) = delete;
+
+ private:
+  gui::TForm& form_;
+  bool& asked_;
 };
 
 }  // namespace
@@ -168,15 +203,26 @@ TForm1::TaskTree TForm1::RightTree() const {
           PlainWindows::MarkedApart};
 }
 
+// A build asked for while one runs (by a key or a click another program sends, which the
+// build delivers) starts nothing: the baseline and the trees belong to the build under way.
 void TForm1::Button4Click(core::TComponent*) {
+  if (building_) return;
+  const BuildUnderWay underWay(building_);
+  const gui::TBusyCursor busy;  // from the baseline on
   // A baseline cut short still stands: the threads it missed show in "Last Task" as new.
   Taskuri1->CitesteTaskuri(0);
   BuildTree(LeftTree());
 }
 
-void TForm1::Button1Click(core::TComponent*) { BuildTree(RightTree()); }
+void TForm1::Button1Click(core::TComponent*) {
+  if (building_) return;
+  const BuildUnderWay underWay(building_);
+  BuildTree(RightTree());
+}
 
 void TForm1::BuildTree(const TaskTree& side) {
+  const CloseAfterBuild closeAfter(*this, closeAfterBuild_);
+  BuildFeedback feedback(clock_, *side.tree);
   BuildInProgress build(side.tree->Items(), *side.button);
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
@@ -188,11 +234,13 @@ void TForm1::BuildTree(const TaskTree& side) {
       [this, &side](const sys::ThreadEntry& entry) { return LeavesOut(side, entry); },
       [&](const std::string& message) {
         if (!closed()) gui::ShowMessage(message);
-      });
+      },
+      [&](const WalkProgress& progress) { feedback.Beat(progress); });
   TaskTreeBuilder builder(*side.tree, *side.pictures, side.plainWindows, reader.SnapshotTaken());
   while (std::optional<ThreadRead> thread = reader.Next()) {
     if (closed()) break;
     builder.Add(std::move(*thread));
+    feedback.Beat();
   }
   build.Finish();
 }
@@ -263,6 +311,11 @@ void TForm1::StergeNodurile(gui::TTreeNode* Node) {
 
 void TForm1::FormCloseQuery(core::TComponent*, bool& CanClose) {
   CanClose = false;
+  // Only a build delivers messages from inside a handler; it closes the window when it ends.
+  if (gui::Application->Delivering()) {
+    closeAfterBuild_ = true;
+    return;
+  }
   ListaTask->Items().BeginUpdate();
   DeleteAllNodes(*ListaTask);
   ListaTask->Items().EndUpdate();

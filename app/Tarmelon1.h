@@ -137,6 +137,9 @@ class TForm1 : public gui::TForm {
   // How often the close has released the trees. A build's message box runs a loop of its own,
   // and the window can be closed from there; the build then finds its nodes gone and stops.
   int closes_ = 0;
+  // A close came while a build delivered messages: the build closes the window when it ends.
+  bool closeAfterBuild_ = false;
+  bool building_ = false;
 };
 
 extern TForm1* Form1;

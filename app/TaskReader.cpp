@@ -40,33 +40,47 @@ sys::Bool EnumHandles(sys::Hwnd window, std::intptr_t list) {
   return 1;
 }
 
+double WalkProgress::Fraction() const {
+  if (threads == 0) return 1;
+  const double thread = windows == 0 ? 0 : static_cast<double>(windowsRead) / static_cast<double>(windows);
+  return std::min(1.0, (static_cast<double>(threadsWalked) + thread) / static_cast<double>(threads));
+}
+
 TaskReader::TaskReader(sys::IToolHelp& toolHelp, sys::IClock& clock, sys::IWindowManager& windows,
-                       RecordFactory& records, LeavesOut leavesOut, Report report)
+                       RecordFactory& records, LeavesOut leavesOut, Report report, Between between)
     : windows_(windows),
       records_(records),
       leavesOut_(std::move(leavesOut)),
       report_(std::move(report)),
+      between_(std::move(between)),
       snapshotTaken_(Now(clock)),
-      snapshot_(toolHelp, sys::Th32csSnapThread, 0) {
-  entry_.dwSize = sizeof(sys::ThreadEntry);
-}
+      snapshot_(toolHelp, sys::Th32csSnapThread, 0) {}
 
 std::optional<ThreadRead> TaskReader::Next() {
-  while (ReadEntry()) {
-    if (leavesOut_(entry_)) continue;
-    if (std::optional<ThreadRead> thread = ReadThread()) return thread;
+  if (!entries_) ReadEntries();
+  while (next_ < entries_->size()) {
+    entry_ = (*entries_)[next_++];
+    std::optional<ThreadRead> thread;
+    if (!leavesOut_(entry_)) thread = ReadThread();
+    Walked(0, 0);
+    if (thread) return thread;
   }
   return std::nullopt;
 }
 
-bool TaskReader::ReadEntry() {
-  if (walked_) return false;
-  const bool read = started_ ? snapshot_.Next(entry_) : snapshot_.First(entry_);
-  started_ = true;
-  if (read) return true;
-  walked_ = true;
+// A snapshot is a copy taken at one moment: reading its entries ahead changes none of them.
+void TaskReader::ReadEntries() {
+  entries_.emplace();
+  sys::ThreadEntry entry{};
+  entry.dwSize = sizeof(sys::ThreadEntry);
+  for (bool read = snapshot_.First(entry); read; read = snapshot_.Next(entry)) entries_->push_back(entry);
   snapshot_.Close();
-  return false;
+}
+
+void TaskReader::Walked(std::size_t windowsRead, std::size_t windows) {
+  if (!between_) return;
+  const std::size_t walked = windows == 0 ? next_ : next_ - 1;
+  between_({walked, entries_->size(), windowsRead, windows});
 }
 
 std::optional<ThreadRead> TaskReader::ReadThread() {
@@ -81,10 +95,13 @@ std::optional<ThreadRead> TaskReader::ReadThread() {
   threadWindows_.Clear();
   windows_.EnumThreadWindows(entry_.th32ThreadID, EnumHandles,
                              reinterpret_cast<std::intptr_t>(&threadWindows_));
-  thread.windows.reserve(threadWindows_.Strings().size());
-  for (const std::string& handleText : threadWindows_.Strings())
-    if (std::optional<WindowRead> window = ReadWindow(sys::ParseDecimal(handleText).value_or(0)))
+  const std::vector<std::string>& handles = threadWindows_.Strings();
+  thread.windows.reserve(handles.size());
+  for (std::size_t index = 0; index < handles.size(); ++index) {
+    if (std::optional<WindowRead> window = ReadWindow(sys::ParseDecimal(handles[index]).value_or(0)))
       thread.windows.push_back(std::move(*window));
+    Walked(index + 1, handles.size());
+  }
   return thread;
 }
 

@@ -74,6 +74,25 @@ bool TApplication::HandleMessage() {
 
 void TApplication::DropPendingInput() { Peer().DropPendingInput(); }
 
+void TApplication::DeliverPaintAndSentMessages() {
+  ++delivering_;
+  try {
+    Peer().DeliverPaintAndSentMessages();
+  } catch (...) {
+    --delivering_;
+    throw;
+  }
+  --delivering_;
+}
+
+void TApplication::BeginBusy() {
+  if (busy_++ == 0) Peer().SetBusyCursor(true);
+}
+
+void TApplication::EndBusy() {
+  if (--busy_ == 0 && peer_) peer_->SetBusyCursor(false);
+}
+
 void TApplication::ShowException(const std::exception& error) {
   ShowMessageBox(ErrorBoxText(error.what()), title_, MessageIcon::Error);
 }

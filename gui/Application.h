@@ -56,6 +56,14 @@ class TApplication : public core::TComponent {
   // Drops the mouse and key input that has come and not been read yet: what the user did
   // while a handler ran, at a window that may be another by now.
   void DropPendingInput();
+  // Called from a long handler every so often: see IApplicationPeer. While it runs, a click
+  // that another program gives (BM_CLICK) raises no OnClick and no popup menu opens, as input
+  // would wait; what else a delivered message can reach, the handler must hold off itself.
+  void DeliverPaintAndSentMessages();
+  bool Delivering() const { return delivering_ > 0; }
+  // The busy pointer shows while at least one BeginBusy has no EndBusy yet.
+  void BeginBusy();
+  void EndBusy();
 
   sys::Hwnd Handle() const;
   // The default error box: the message (with the full-stop rule), an error icon, "OK",
@@ -76,10 +84,21 @@ class TApplication : public core::TComponent {
   std::string title_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  int delivering_ = 0;
+  int busy_ = 0;
 };
 
 // The application of this process.
 extern TApplication* Application;
+
+// The busy pointer for the object's lifetime.
+class TBusyCursor {
+ public:
+  TBusyCursor() { Application->BeginBusy(); }
+  ~TBusyCursor() { Application->EndBusy(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
 
 // The error box's text: the message with "." appended when its last character sorts after ".".
 std::string ErrorBoxText(const std::string& message);

@@ -2,6 +2,7 @@
 // colour a control takes over from its parent.
 #include "gui/Control.h"
 
+#include "gui/Application.h"
 #include "gui/ControlProperties.h"
 #include "gui/DpiScaling.h"
 #include "gui/PopupMenu.h"
@@ -161,7 +162,15 @@ void TControl::Click() {
   if (onClick_) onClick_(this);
 }
 
+// A click or a menu that comes while a handler delivers messages would run a handler inside
+// another, or a menu's loop that takes the input meant to wait.
+void TControl::PeerClick() {
+  if (Application && Application->Delivering()) return;
+  Click();
+}
+
 void TControl::PeerContextPopup(int screenX, int screenY) {
+  if (Application && Application->Delivering()) return;
   if (popupMenu_) popupMenu_->Popup(screenX, screenY);
 }
 

@@ -87,7 +87,7 @@ class TControl : public core::TComponent, protected ControlEvents {
 
   // Raises OnClick.
   virtual void Click();
-  void PeerClick() override { Click(); }
+  void PeerClick() override;
   void PeerContextPopup(int screenX, int screenY) override;
   void Notification(core::TComponent* other) override;
 

@@ -42,6 +42,14 @@ void TTreeView::SetSelected(TTreeNode* node) {
 
 void TTreeView::PeerReadsItems() { items_.SendChanges(); }
 
+void TTreeView::ShowProgress(int done, int total) {
+  if (TreePeer()) TreePeer()->ShowProgress(done, total);
+}
+
+void TTreeView::HideProgress() {
+  if (TreePeer()) TreePeer()->HideProgress();
+}
+
 void TTreeView::NodeDeleting(TTreeNode& node) {
   if (IsWithin(selected_, node)) selected_ = nullptr;
 }

@@ -30,6 +30,10 @@ class TTreeView : public TWinControl, protected TreeViewEvents, private IImageLi
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
 
+  // While its items are being made: a bar in the tree's place, filled to done of total.
+  void ShowProgress(int done, int total);
+  void HideProgress();
+
   const TKeyEvent& OnKeyDown() const { return onKeyDown_; }
   void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
 

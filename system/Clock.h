@@ -1,4 +1,5 @@
-// The system clock, the file times it and the dates of processes are given in, and waiting.
+// The system clock, the file times it and the dates of processes are given in, waiting, and
+// the tick count.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@ class IClock {
  public:
   virtual void GetSystemTimeAsFileTime(FileTime* now) = 0;
   virtual void Sleep(std::uint32_t milliseconds) = 0;
+  // Milliseconds since the system started, wrapping after 49.7 days: differences of two reads
+  // are elapsed time, whatever the wall clock does meanwhile.
+  virtual std::uint32_t GetTickCount() = 0;
 
  protected:
   ~IClock() = default;

@@ -20,8 +20,16 @@ class IApplicationPeer {
   // Waits for one message and dispatches it; false once the quit message has arrived.
   virtual bool HandleMessage() = 0;
   virtual void PostQuit() = 0;
-  // Removes the mouse and key input that waits, unread, for the program's windows.
+  // Removes the mouse and key input that waits, unread, for the program's windows. A close
+  // asked for among it with the keyboard (Alt+F4) is posted again, to be carried out.
   virtual void DropPendingInput() = 0;
+  // From inside a long handler, delivers what keeps the program's windows alive and keeps the
+  // system from taking them for hung: the messages other threads and programs send them, and
+  // their paints. Input and posted messages wait; a quit message met on the way stays posted.
+  virtual void DeliverPaintAndSentMessages() = 0;
+  // The busy pointer over the program's windows while busy; afterwards the pointer of the
+  // window under it again.
+  virtual void SetBusyCursor(bool busy) = 0;
   // A modal message box with an "OK" button, owned by owner (0: the application window),
   // which it disables while it is open; returns when the user has closed it.
   virtual void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,

@@ -95,6 +95,10 @@ class ITreeViewPeer : public IControlPeer {
   virtual void SetReadOnly(bool readOnly) = 0;
   // Suspends (false) or resumes (true) the drawing of the items; resuming repaints.
   virtual void SetRedraw(bool redraw) = 0;
+  // A bar that fills the tree's place while its items are being made, filled to done of
+  // total, drawn when the tree is next painted; HideProgress gives the place back to the items.
+  virtual void ShowProgress(int done, int total) = 0;
+  virtual void HideProgress() = 0;
 };
 
 }  // namespace gui

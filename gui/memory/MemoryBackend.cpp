@@ -134,6 +134,27 @@ void MemoryBackend::Post(std::function<void()> action) { posted_.push_back({std:
 
 void MemoryBackend::PostInput(std::function<void()> action) { posted_.push_back({std::move(action), true}); }
 
+void MemoryBackend::Send(std::function<void()> action) { sent_.push_back(std::move(action)); }
+
+void MemoryBackend::Uncover(const TControl& control) { uncovered_.push_back(&PeerOf(control)); }
+
+int MemoryBackend::PaintCount(const TControl& control) const {
+  const auto found = paints_.find(&PeerOf(control));
+  return found == paints_.end() ? 0 : found->second;
+}
+
+bool MemoryBackend::DeliverPaintAndSent() {
+  const bool any = !sent_.empty() || !uncovered_.empty();
+  for (std::function<void()>& action : std::exchange(sent_, {})) action();
+  for (const void* peer : std::exchange(uncovered_, {})) ++paints_[peer];
+  return any;
+}
+
+void MemoryBackend::SetBusyCursor(bool busy) {
+  if (busy && !busyCursor_) ++busyCursorsShown_;
+  busyCursor_ = busy;
+}
+
 bool MemoryBackend::TakePostedAction(std::function<void()>& action) {
   if (posted_.empty()) return false;
   action = std::move(posted_.front().action);
@@ -141,10 +162,18 @@ bool MemoryBackend::TakePostedAction(std::function<void()>& action) {
   return true;
 }
 
+void MemoryBackend::PostCloseKeys(TForm& form) {
+  posted_.push_back({[this, &form] { RequestClose(form); }, true, true});
+}
+
 void MemoryBackend::DropPendingInput() {
+  std::vector<std::function<void()>> closes;
+  for (PostedAction& posted : posted_)
+    if (posted.closeKeys) closes.push_back(std::move(posted.action));
   posted_.erase(
       std::remove_if(posted_.begin(), posted_.end(), [](const PostedAction& posted) { return posted.input; }),
       posted_.end());
+  for (std::function<void()>& close : closes) Post(std::move(close));
 }
 
 // --- What the native side holds
@@ -165,6 +194,10 @@ int MemoryBackend::BatchCount(const TTreeView& tree) const {
 
 MemoryItemFields MemoryBackend::NativeItem(const TTreeNode& node) const {
   return TreePeerOf(node).Item(node.Item()).fields;
+}
+
+std::optional<std::pair<int, int>> MemoryBackend::TreeProgress(const TTreeView& tree) const {
+  return PeerAs<MemoryTreeViewPeer>(tree).progress;
 }
 
 std::vector<std::string> MemoryBackend::NativeTree(const TTreeView& tree) const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,23 @@ class MemoryBackend : public Backend {
   // The user's mouse or keyboard at work (a Click, a KeyDown, TypeInto) for a later turn of
   // the loop: it waits among the posted actions, and DropPendingInput drops it.
   void PostInput(std::function<void()> action);
+  // Alt+F4 in the form, for a later turn of the loop: input, but dropped it still closes the
+  // form, as its close request posted again.
+  void PostCloseKeys(TForm& form);
+  // A message that another thread or program sends (a close, a click on a button, a query):
+  // delivered at the program's next delivery of paint and sent messages, or at the next turn
+  // of the loop before anything posted.
+  void Send(std::function<void()> action);
+  // Part of the control was uncovered: it is painted at the next delivery or turn of the loop.
+  void Uncover(const TControl& control);
+  // How often the control was painted after being uncovered.
+  int PaintCount(const TControl& control) const;
+  // How often the program delivered paint and sent messages from inside a handler.
+  int Deliveries() const { return deliveries_; }
+  // Whether the busy pointer shows over the program's windows.
+  bool BusyCursor() const { return busyCursor_; }
+  // How often the busy pointer was shown.
+  int BusyCursorsShown() const { return busyCursorsShown_; }
 
   // --- What the native side holds.
   const NativeControl& Native(const TControl& control) const;
@@ -125,6 +143,8 @@ class MemoryBackend : public Backend {
   // How many batches of changes the items got: one a change while drawing is on.
   int BatchCount(const TTreeView& tree) const;
   MemoryItemFields NativeItem(const TTreeNode& node) const;
+  // The progress drawn in the tree as done of total; nothing while none is drawn.
+  std::optional<std::pair<int, int>> TreeProgress(const TTreeView& tree) const;
   // The texts of the control's items in tree order, each after one tab per level.
   std::vector<std::string> NativeTree(const TTreeView& tree) const;
   bool NativeExpanded(const TTreeNode& node) const;
@@ -218,6 +238,11 @@ class MemoryBackend : public Backend {
   // Records a message box and runs what happens while it is open; returns when it is closed.
   void ShowMessage(ShownMessage message);
   bool TakePostedAction(std::function<void()>& action);
+  // Runs the actions sent so far (those sent meanwhile wait for the next delivery), then
+  // paints what was uncovered; false when there was nothing to deliver.
+  bool DeliverPaintAndSent();
+  void CountDelivery() { ++deliveries_; }
+  void SetBusyCursor(bool busy);
   // Whether a tree may make one more item (counted when it may).
   bool TakeTreeInsert();
   // Counts one more window, or throws when it is refused.
@@ -250,8 +275,15 @@ class MemoryBackend : public Backend {
   struct PostedAction {
     std::function<void()> action;
     bool input;
+    bool closeKeys = false;
   };
   std::deque<PostedAction> posted_;
+  std::deque<std::function<void()>> sent_;
+  std::vector<const void*> uncovered_;  // control peers, in the order they were uncovered
+  std::map<const void*, int> paints_;
+  int deliveries_ = 0;
+  bool busyCursor_ = false;
+  int busyCursorsShown_ = 0;
   std::vector<MenuEntry> lastPopup_;
   std::string chosenCaption_;
   bool choicePending_ = false;

@@ -114,6 +114,7 @@ MemoryApplicationPeer::MemoryApplicationPeer(MemoryBackend& backend, std::string
 
 bool MemoryApplicationPeer::HandleMessage() {
   if (quit_) return false;
+  if (backend_.DeliverPaintAndSent()) return true;
   std::function<void()> action;
   if (backend_.TakePostedAction(action)) {
     action();

@@ -151,6 +151,11 @@ class MemoryApplicationPeer : public IApplicationPeer {
   bool HandleMessage() override;
   void PostQuit() override { quit_ = true; }
   void DropPendingInput() override { backend_.DropPendingInput(); }
+  void DeliverPaintAndSentMessages() override {
+    backend_.CountDelivery();
+    backend_.DeliverPaintAndSent();
+  }
+  void SetBusyCursor(bool busy) override { backend_.SetBusyCursor(busy); }
   void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                       sys::Hwnd owner) override {
     backend_.ShowMessage({text, caption, icon, owner});

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/memory/MemoryPeers.h"
@@ -36,6 +38,8 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   void SetIndent(int value) override { indent = value; }
   void SetReadOnly(bool value) override { readOnly = value; }
   void SetRedraw(bool value) override;
+  void ShowProgress(int done, int total) override { progress = std::make_pair(done, total); }
+  void HideProgress() override { progress.reset(); }
 
   // Moves the selection for a key as a native tree does: the arrows, Home, End, Backspace (to
   // the parent), the page keys (a page holds every item here) and a letter or digit (the next
@@ -58,6 +62,7 @@ class MemoryTreeViewPeer : public MemoryPeer<ITreeViewPeer> {
   bool redraw = true;
   int repaints = 0;
   int batches = 0;
+  std::optional<std::pair<int, int>> progress;
   IImageListPeer* images = nullptr;
   int indent = 19;
   bool readOnly = false;

@@ -21,6 +21,14 @@ HWND ActivePopupOf(HWND application) {
   return popup;
 }
 
+// A window whose paint leaves it invalid would come back at once: the paints one delivery
+// dispatches at most.
+constexpr int MostPaintsDelivered = 64;
+
+bool busyCursorShown = false;
+
+constexpr LPARAM AltHeld = 1 << 29;  // the context code of a key message
+
 }  // namespace
 
 Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
@@ -89,13 +97,54 @@ bool Win32ApplicationPeer::HandleMessage() {
 
 void Win32ApplicationPeer::PostQuit() { PostQuitMessage(0); }
 
+// Alt+F4 is the system's close command for the window that had the keys, as its system menu
+// gives it. A click on the close box is no client-area mouse input and stays queued anyway.
 void Win32ApplicationPeer::DropPendingInput() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-  }
+  HWND closeAsked = nullptr;
+  while (PeekMessageA(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 && (message.lParam & AltHeld))
+      closeAsked = GetAncestor(message.hwnd, GA_ROOT);
   while (PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
   }
+  if (closeAsked) PostMessageA(closeAsked, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
+
+// PeekMessage calls the window procedures of the messages sent to the thread before it looks
+// at the queue, and calling it at all tells the system that the thread is not hung. Of the
+// queue it takes only the paints; input, posted messages and timers stay where they are.
+void Win32ApplicationPeer::DeliverPaintAndSentMessages() {
+  MSG message;
+  for (int paints = 0; paints < MostPaintsDelivered; ++paints) {
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) return;
+    if (message.message == WM_QUIT) {  // taken whatever the filter says: for the loop to find
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    DispatchMessageA(&message);
+  }
+}
+
+// The system shows the pointer that the thread of the window under it set last, and asks for
+// a new one only when the thread reads its mouse input. So the busy pointer is set at once;
+// afterwards the window under the pointer is asked again as a move of the mouse would.
+void Win32ApplicationPeer::SetBusyCursor(bool busy) {
+  busyCursorShown = busy;
+  if (busy) {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    return;
+  }
+  POINT at{};
+  HWND under = GetCursorPos(&at) ? WindowFromPoint(at) : nullptr;
+  if (!under || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    return;
+  }
+  const LRESULT hit = SendMessageA(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+  SendMessageA(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
+bool Win32ApplicationPeer::BusyCursorShown() { return busyCursorShown; }
 
 void Win32ApplicationPeer::ShowMessageBox(const std::string& text, const std::string& caption,
                                           MessageIcon icon, sys::Hwnd owner) {

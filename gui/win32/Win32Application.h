@@ -20,6 +20,10 @@ class Win32ApplicationPeer : public IApplicationPeer {
   bool HandleMessage() override;
   void PostQuit() override;
   void DropPendingInput() override;
+  void DeliverPaintAndSentMessages() override;
+  void SetBusyCursor(bool busy) override;
+  // Whether the forms answer the system's question for their pointer with the busy one.
+  static bool BusyCursorShown();
   void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                       sys::Hwnd owner) override;
 

@@ -2,6 +2,7 @@
 #include "gui/win32/Win32Form.h"
 
 #include "gui/backend/Backend.h"
+#include "gui/win32/Win32Application.h"
 #include "gui/win32/Win32Dpi.h"
 
 namespace gui::win32 {
@@ -226,6 +227,12 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       if (!heldFor_) RestoreFocus();
       return 0;
+    case WM_SETCURSOR:  // asked by the control under the pointer first
+      if (Win32ApplicationPeer::BusyCursorShown()) {
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      return CallDefault(message, wParam, lParam);
     case DM_GETDEFID:  // Enter presses the focused push button, also one focused by a click
       return FocusedPushButtonId();
     case WM_COMMAND:  // IDCANCEL from no control: the dialog manager's answer to Esc

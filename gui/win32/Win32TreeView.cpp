@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "gui/backend/Backend.h"
 #include "gui/win32/Win32ImageList.h"
 
@@ -114,6 +116,47 @@ void Win32TreeViewPeer::SetRedraw(bool redraw) {
   if (redraw) InvalidateRect(Window(), nullptr, TRUE);
 }
 
+void Win32TreeViewPeer::ShowProgress(int done, int total) {
+  if (progress_ && progress_->done == done && progress_->total == total) return;
+  progress_ = Progress{done, total};
+  InvalidateRect(Window(), nullptr, FALSE);
+}
+
+void Win32TreeViewPeer::HideProgress() {
+  if (!progress_) return;
+  progress_.reset();
+  InvalidateRect(Window(), nullptr, TRUE);
+}
+
+// On the tree's background, a framed bar as tall as a line of the tree's text, across the
+// middle of the client area with that height as margin.
+void Win32TreeViewPeer::PaintProgress() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(Window(), &paint);
+  RECT client;
+  GetClientRect(Window(), &client);
+  const COLORREF background = TreeView_GetBkColor(Window());
+  HBRUSH fill = background == static_cast<COLORREF>(-1) ? nullptr : CreateSolidBrush(background);
+  FillRect(dc, &client, fill ? fill : GetSysColorBrush(COLOR_WINDOW));
+  if (fill) DeleteObject(fill);
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Window(), WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, oldFont);
+  const int height = std::max(8, static_cast<int>(metrics.tmHeight));
+  RECT bar{client.left + height, (client.top + client.bottom - height) / 2, client.right - height,
+           (client.top + client.bottom + height) / 2};
+  if (bar.right > bar.left) {
+    FrameRect(dc, &bar, GetSysColorBrush(COLOR_WINDOWTEXT));
+    InflateRect(&bar, -2, -2);
+    const long long span = bar.right - bar.left;
+    const int total = std::max(1, progress_->total);
+    bar.right = bar.left + static_cast<LONG>(span * std::clamp(progress_->done, 0, total) / total);
+    FillRect(dc, &bar, GetSysColorBrush(COLOR_HIGHLIGHT));
+  }
+  EndPaint(Window(), &paint);
+}
+
 // The tree reports the click before it selects the clicked item, so the item under the
 // click is selected first; a click beside the items or on an expand button selects nothing.
 void Win32TreeViewPeer::SelectClickedItem() {
@@ -147,9 +190,14 @@ POINT Win32TreeViewPeer::KeyboardMenuPoint() const {
   return at;
 }
 
-// Key presses reach OnKeyDown before the tree acts on them; a handler that clears the
-// key keeps it from the tree.
+// While a progress bar shows, it is all the tree paints. Key presses reach OnKeyDown before
+// the tree acts on them; a handler that clears the key keeps it from the tree.
 LRESULT Win32TreeViewPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (progress_ && message == WM_PAINT) {
+    PaintProgress();
+    return 0;
+  }
+  if (progress_ && message == WM_ERASEBKGND) return 1;  // the paint fills all of it
   if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
     auto key = static_cast<std::uint16_t>(wParam);
     const TShiftState shift = CurrentShiftState();

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
+
 #include "gui/backend/TreeViewPeer.h"
 #include "gui/win32/Win32Window.h"
 
@@ -27,6 +29,8 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   // Labels are never edited in place, so the tree is read-only whatever is set.
   void SetReadOnly(bool) override {}
   void SetRedraw(bool redraw) override;
+  void ShowProgress(int done, int total) override;
+  void HideProgress() override;
 
   bool OnNotify(NMHDR& header, LRESULT& result) override;
   void OnSystemColorsChanged() override;
@@ -41,8 +45,14 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   // The text in the colour the theme asks for, on the background colour.
   void ApplyItemColors();
   void SelectClickedItem();
+  void PaintProgress();
 
   TreeViewEvents& treeEvents_;
+  struct Progress {
+    int done;
+    int total;
+  };
+  std::optional<Progress> progress_;
 };
 
 }  // namespace gui::win32

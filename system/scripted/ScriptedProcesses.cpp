@@ -97,4 +97,10 @@ void ScriptedSystem::Sleep(std::uint32_t milliseconds) {
   now_ = {static_cast<std::uint32_t>(later), static_cast<std::uint32_t>(later >> 32)};
 }
 
+std::uint32_t ScriptedSystem::GetTickCount() {
+  const std::uint32_t now = tickCount_;
+  tickCount_ += tickStep_;
+  return now;
+}
+
 }  // namespace sys

@@ -44,6 +44,10 @@ class ScriptedSystem final : public ISystem {
   // The process the program under test runs as; 1, which no process of Windows has, by default.
   void SetCurrentProcess(ProcessId process) { currentProcess_ = process; }
   // The file under name, made when there is none, now with this content.
+  // Each read of the tick count moves it on by step milliseconds (0 to begin with: time stands
+  // still). The tick count paces the program's own work and is read often: it is not recorded
+  // among the calls, and it cannot fail.
+  void SetTickStep(std::uint32_t step) { tickStep_ = step; }
   ScriptedFile& AddFile(const std::string& name, std::string content = {});
   // Another program's doing, which no share mode stops: a new file of its own put under name,
   // or name made another name of the file under `existing`. A file that was under name keeps
@@ -101,6 +105,7 @@ class ScriptedSystem final : public ISystem {
                        FileTime* user) override;
   void GetSystemTimeAsFileTime(FileTime* now) override;
   void Sleep(std::uint32_t milliseconds) override;  // the system time moves on at once
+  std::uint32_t GetTickCount() override;
   // ScriptedFiles.cpp: files, and the texts of the errors they fail with
   KernelHandle CreateFileA(const char* name, std::uint32_t access, std::uint32_t share,
                            std::uint32_t creation, std::uint32_t attributes) override;
@@ -220,6 +225,8 @@ class ScriptedSystem final : public ISystem {
   Point cursor_{};
   FileTime now_{};
   ProcessId currentProcess_ = 1;
+  std::uint32_t tickCount_ = 0;
+  std::uint32_t tickStep_ = 0;
   std::uint32_t lastError_ = 0;
   std::list<FailureRule> rules_;
   std::vector<std::string> calls_;

@@ -123,6 +123,7 @@ void Win32System::GetSystemTimeAsFileTime(FileTime* now) {
 }
 
 void Win32System::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+std::uint32_t Win32System::GetTickCount() { return ::GetTickCount(); }
 
 std::uint32_t Win32System::GetLastError() { return ::GetLastError(); }
 

@@ -19,6 +19,7 @@ class Win32System final : public ISystem {
   // The clock
   void GetSystemTimeAsFileTime(FileTime* now) override;
   void Sleep(std::uint32_t milliseconds) override;
+  std::uint32_t GetTickCount() override;
   // Processes
   ProcessId GetCurrentProcessId() override;
   KernelHandle OpenProcess(std::uint32_t access, Bool inherit, ProcessId process) override;

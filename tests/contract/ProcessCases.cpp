@@ -1,4 +1,5 @@
-// Contract cases of processes: their times, their termination and a process that has ended.
+// Contract cases of processes: their times, their termination and a process that has ended;
+// and of the tick count the builds pace themselves by.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,17 @@
 
 namespace contract {
 namespace {
+
+// A long build paces itself by the difference of two reads, taken as elapsed milliseconds:
+// the count never goes back between reads (it wraps only after 49.7 days).
+TEST_F(SystemCase, TheTickCountNeverGoesBack) {
+  std::uint32_t last = system().GetTickCount();
+  for (int read = 0; read < 10000; ++read) {
+    const std::uint32_t now = system().GetTickCount();
+    ASSERT_LT(now - last, 60000u) << "from " << last << " to " << now;
+    last = now;
+  }
+}
 
 TEST_F(SystemCase, ARunningProcessHasNoExitTime) {
   const OtherProgram other = world.StartOther();

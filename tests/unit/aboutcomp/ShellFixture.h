@@ -35,6 +35,8 @@ class MirroredApplicationPeer : public gui::IApplicationPeer {
   bool HandleMessage() override { return inner_->HandleMessage(); }
   void PostQuit() override { inner_->PostQuit(); }
   void DropPendingInput() override { inner_->DropPendingInput(); }
+  void DeliverPaintAndSentMessages() override { inner_->DeliverPaintAndSentMessages(); }
+  void SetBusyCursor(bool busy) override { inner_->SetBusyCursor(busy); }
   void ShowMessageBox(const std::string& text, const std::string& caption, gui::MessageIcon icon,
                       sys::Hwnd owner) override {
     inner_->ShowMessageBox(text, caption, icon, owner);

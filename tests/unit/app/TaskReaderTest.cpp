@@ -1,5 +1,6 @@
 // The reading half of a tree build on its own: which calls it makes for each thread it
-// yields, what it leaves out, and what it asks nothing for when a record cannot be made.
+// yields, what it leaves out, how far it tells it has got, and what it asks nothing for when
+// a record cannot be made.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,11 @@ class TaskReaderTest : public ::testing::Test {
         },
         [this](const std::string& message) {
           reports.push_back(message + " after " + system.Calls().back());
+        },
+        [this](const WalkProgress& progress) {
+          steps.push_back(std::to_string(progress.threadsWalked) + "/" + std::to_string(progress.threads) +
+                          " " + std::to_string(progress.windowsRead) + "/" +
+                          std::to_string(progress.windows));
         });
   }
 
@@ -49,6 +55,7 @@ class TaskReaderTest : public ::testing::Test {
   sys::ThreadId leftOut = 0;
   std::vector<sys::ThreadId> asked;
   Texts reports;
+  Texts steps;  // "threads walked/threads windows read/windows" after each item
 };
 
 // The hidden IME windows that the scripted system gives each thread with its first window,
@@ -71,7 +78,8 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   std::optional<ThreadRead> first = reader.Next();
   ASSERT_TRUE(first);
   EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
-                                     "Thread32First(4, 28)", "EnumThreadWindows(20)"},
+                                     "Thread32First(4, 28)", "Thread32Next(4, 28)", "Thread32Next(4, 28)",
+                                     "Thread32Next(4, 28)", "CloseHandle(4)", "EnumThreadWindows(20)"},
                                     WindowQueries("1284"),
                                     WindowQueries("1280"),
                                     WindowQueries(ImeWindow20)}));
@@ -87,18 +95,19 @@ TEST_F(TaskReaderTest, YieldsEachThreadOnceItsWindowListAndEveryWindowAreRead) {
   std::optional<ThreadRead> second = reader.Next();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->record->Entry.th32ThreadID, 30u);
-  EXPECT_EQ(system.Calls(), Joined({{"Thread32Next(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(30)"},
-                                    WindowQueries("1792"),
-                                    WindowQueries(ImeWindow30)}))
+  EXPECT_EQ(system.Calls(),
+            Joined({{"EnumThreadWindows(30)"}, WindowQueries("1792"), WindowQueries(ImeWindow30)}))
       << "nothing is asked about the thread left out";
 
   system.ClearCalls();
   EXPECT_FALSE(reader.Next());
   EXPECT_FALSE(reader.Next());
-  EXPECT_EQ(system.Calls(), (Texts{"Thread32Next(4, 28)", "CloseHandle(4)"}))
-      << "the end of the walk closes the snapshot, once";
+  EXPECT_TRUE(system.Calls().empty()) << "the entries were read, and the snapshot closed, once at the start";
   EXPECT_THAT(asked, ElementsAre(20, 21, 30));
   EXPECT_TRUE(reports.empty());
+  EXPECT_THAT(steps, ElementsAre("0/3 1/3", "0/3 2/3", "0/3 3/3", "1/3 0/0", "2/3 0/0", "2/3 1/2", "2/3 2/2",
+                                 "3/3 0/0"))
+      << "after each window of a thread and after each thread, the one left out included";
 }
 
 TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedForIt) {
@@ -114,11 +123,12 @@ TEST_F(TaskReaderTest, ARecordThatCannotBeMadeIsReportedAtOnceAndNothingIsAskedF
   EXPECT_EQ(thread->record->Entry.th32ThreadID, 21u);
   ASSERT_EQ(thread->windows.size(), 2u);
   EXPECT_EQ(thread->windows[0].record->Handle, 0x600u) << "0x604, on top, was listed first";
-  EXPECT_EQ(system.Calls(), Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)",
-                                     "Thread32First(4, 28)", "Thread32Next(4, 28)", "EnumThreadWindows(21)"},
-                                    WindowQueries("1536"),
-                                    WindowQueries(ImeWindow21)}));
-  EXPECT_THAT(reports, ElementsAre("eror0 after Thread32First(4, 28)", "eror1 after EnumThreadWindows(21)"));
+  EXPECT_EQ(system.Calls(),
+            Joined({{"GetSystemTimeAsFileTime()", "CreateToolhelp32Snapshot(4, 0)", "Thread32First(4, 28)",
+                     "Thread32Next(4, 28)", "Thread32Next(4, 28)", "CloseHandle(4)", "EnumThreadWindows(21)"},
+                    WindowQueries("1536"),
+                    WindowQueries(ImeWindow21)}));
+  EXPECT_THAT(reports, ElementsAre("eror0 after CloseHandle(4)", "eror1 after EnumThreadWindows(21)"));
 }
 
 }  // namespace

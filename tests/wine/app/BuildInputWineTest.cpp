@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/support/LoadThread.h"
 #include "tests/wine/support/TarmelonWindow.h"
 #include "tests/wine/support/WineHost.h"
 
 namespace {
 
 using winetest::Centre;
+using winetest::LoadThread;
 using winetest::OuterRect;
 using winetest::RemoteTree;
 using winetest::TarmelonWindow;
@@ -52,65 +54,11 @@ bool ClickAsTheUser(POINT screen) {
   return true;
 }
 
-// A thread of this process with hidden top-level windows: each costs a build its queries,
-// which ask Wine's server since the window is another process's, so that a build that lists
-// the thread lasts a second or more.
-class LoadThread {
- public:
-  explicit LoadThread(int windows)
-      : windows_(windows),
-        ready_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
-        stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
-        thread_(CreateThread(nullptr, 0, &LoadThread::Run, this, 0, &id_)) {}
-  ~LoadThread() {
-    SetEvent(stop_);
-    if (thread_) WaitForSingleObject(thread_, 30000);
-    if (thread_) CloseHandle(thread_);
-    CloseHandle(stop_);
-    CloseHandle(ready_);
-  }
-  LoadThread(const LoadThread&) = delete;
-  LoadThread& operator=(const LoadThread&) = delete;
-
-  // Whether every window is there.
-  bool Ready() const {
-    return thread_ && WaitForSingleObject(ready_, 60000) == WAIT_OBJECT_0 && made_ == windows_;
-  }
-  DWORD Id() const { return id_; }
-
- private:
-  static DWORD WINAPI Run(void* self) { return static_cast<LoadThread*>(self)->Make(); }
-  DWORD Make() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "TarmelonBuildInputLoad";
-    RegisterClassA(&windowClass);
-    std::vector<HWND> windows;
-    for (int i = 0; i < windows_; ++i)
-      if (HWND window = CreateWindowExA(0, windowClass.lpszClassName, "Load", WS_OVERLAPPED, 0, 0, 10, 10,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr))
-        windows.push_back(window);
-    made_ = static_cast<int>(windows.size());
-    SetEvent(ready_);
-    WaitForSingleObject(stop_, INFINITE);
-    for (HWND window : windows) DestroyWindow(window);
-    return 0;
-  }
-
-  int windows_;
-  int made_ = 0;
-  HANDLE ready_;
-  HANDLE stop_;
-  DWORD id_ = 0;
-  HANDLE thread_;
-};
-
 // "Last Task" with "Only" ticked lists the threads started since the baseline: the load's. A
 // build that reads "Only" unticked lists every thread, this test's own too. So "Only" is
-// unticked by a message sent while the first build runs: the program takes it when the build
-// is over, before any input that waits, and a build that a waiting click starts lists this
-// test's thread.
+// unticked by a message posted while the first build runs: the program delivers only sent
+// messages and paints during a build and takes posted ones when it is over, before any input
+// that waits, and a build that a waiting click starts lists this test's thread.
 TEST(BuildInput, ClicksOnTheDisabledButtonDuringABuildStartNoOtherBuild) {
   TarmelonWindow tarmelon;
   ASSERT_TRUE(tarmelon.Open()) << "the main window of " << TARMELON_EXE << " did not appear";
@@ -128,9 +76,11 @@ TEST(BuildInput, ClicksOnTheDisabledButtonDuringABuildStartNoOtherBuild) {
   const POINT button = Centre(OuterRect(lastTask));
   ASSERT_TRUE(ClickAsTheUser(button));
   ASSERT_TRUE(ClickAsTheUser(button));
-  ASSERT_TRUE(SendNotifyMessageA(only, BM_SETCHECK, BST_UNCHECKED, 0));
+  ASSERT_TRUE(PostMessageA(only, BM_SETCHECK, BST_UNCHECKED, 0));
   ASSERT_FALSE(IsWindowEnabled(lastTask))
       << "the build was over before the two clicks were given: the desktop is too small for this test";
+  // The button is enabled again once the input that came meanwhile is dropped.
+  ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(lastTask) != FALSE; }, std::chrono::seconds(90)));
 
   // The click in the memo comes after the two, so once it is taken, whatever they would start
   // has run.
