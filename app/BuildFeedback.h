@@ -15,7 +15,7 @@ class BuildFeedback {
  public:
   // Paces by elapsed time, read from clock, rather than by items, which take far longer on
   // one system (or under Wine) than on another.
-  static constexpr std::uint32_t BeatInterval = 100;   // ms
+  static constexpr std::uint32_t BeatInterval = 100;    // ms
   static constexpr std::uint32_t ProgressAfter = 2000;  // ms
   static constexpr int ProgressSteps = 1000;
 

@@ -115,7 +115,8 @@ TEST_F(LongBuild, AltF4DuringABuildClosesTheWindowAfterIt) {
 
   EXPECT_TRUE(gui::Application->Terminated());
   EXPECT_EQ(form->ListaTask->Items().Count(), 0) << "released by the close";
-  EXPECT_EQ(system.CallsNamed("CreateToolhelp32Snapshot").size(), 2u) << "the click was dropped: no Last Task";
+  EXPECT_EQ(system.CallsNamed("CreateToolhelp32Snapshot").size(), 2u)
+      << "the click was dropped: no Last Task";
 }
 
 // What another program may send during a build that would start something: each is dropped,
@@ -155,18 +156,20 @@ TEST_P(SentDuringABuild, StartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, SentDuringABuild,
-    ::testing::Values(
-        SentCase{"FirstTask", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button4); }},
-        SentCase{"LastTaskItself", [](gui::MemoryBackend& b, TForm1& f) { EXPECT_FALSE(b.Click(*f.Button1)); }},
-        SentCase{"Save", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button3); }},
-        SentCase{"F5", [](gui::MemoryBackend& b, TForm1& f) { b.KeyDown(f, 0x74); }},
-        SentCase{"ShiftF5", [](gui::MemoryBackend& b, TForm1& f) { b.KeyDown(f, 0x74, {gui::ssShift}); }},
-        SentCase{"About", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button2); }},
-        SentCase{"EndProcessFromTheMenu",
-                 [](gui::MemoryBackend& b, TForm1& f) {
-                   b.SelectNode(*f.ListaTask, NodeWithText(*f.ListaTask, "System"));
-                   EXPECT_FALSE(b.RightClickAndChoose(*f.ListaTask, "Tarmelon")) << "no menu opens";
-                 }}),
+    ::testing::Values(SentCase{"FirstTask", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button4); }},
+                      SentCase{"LastTaskItself",
+                               [](gui::MemoryBackend& b, TForm1& f) { EXPECT_FALSE(b.Click(*f.Button1)); }},
+                      SentCase{"Save", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button3); }},
+                      SentCase{"F5", [](gui::MemoryBackend& b, TForm1& f) { b.KeyDown(f, 0x74); }},
+                      SentCase{"ShiftF5",
+                               [](gui::MemoryBackend& b, TForm1& f) { b.KeyDown(f, 0x74, {gui::ssShift}); }},
+                      SentCase{"About", [](gui::MemoryBackend& b, TForm1& f) { b.Click(*f.Button2); }},
+                      SentCase{"EndProcessFromTheMenu",
+                               [](gui::MemoryBackend& b, TForm1& f) {
+                                 b.SelectNode(*f.ListaTask, NodeWithText(*f.ListaTask, "System"));
+                                 EXPECT_FALSE(b.RightClickAndChoose(*f.ListaTask, "Tarmelon"))
+                                     << "no menu opens";
+                               }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 // The busy pointer from the start to the end of every build; past two seconds the share of

@@ -13,6 +13,7 @@
 
 #include "tests/wine/support/LoadThread.h"
 #include "tests/wine/support/TarmelonWindow.h"
+#include "tests/wine/support/WineHost.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ using Clock = std::chrono::steady_clock;
 
 // How long a probe may wait for its answer.
 constexpr UINT AnswerLimit = 500;  // ms
-
-bool UnderWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
 HCURSOR ShownCursor() {
   CURSORINFO info{};
@@ -61,9 +60,11 @@ TEST(LongBuild, TheWindowAnswersRepaintsAndShowsTheBusyPointerThroughout) {
   const POINT button = winetest::Centre(winetest::OuterRect(firstTask));
   winetest::MoveMouseTo(button);
   ASSERT_TRUE(WaitFor([&] { return winetest::CursorAt(button); }) && tarmelon.Settle());
-  const HCURSOR arrow = UnderWine() ? ShownCursor() : LoadCursorA(nullptr, IDC_ARROW);
+  const HCURSOR arrow = winetest::RunsOnWine() ? ShownCursor() : LoadCursorA(nullptr, IDC_ARROW);
   const HCURSOR busy = LoadCursorA(nullptr, IDC_WAIT);
-  const auto IsBusy = [&](HCURSOR shown) { return UnderWine() ? shown && shown != arrow : shown == busy; };
+  const auto IsBusy = [&](HCURSOR shown) {
+    return winetest::RunsOnWine() ? shown && shown != arrow : shown == busy;
+  };
 
   ASSERT_TRUE(tarmelon.Click(firstTask));
   ASSERT_TRUE(WaitFor([&] { return !IsWindowEnabled(firstTask); })) << "the build did not start";
@@ -76,7 +77,8 @@ TEST(LongBuild, TheWindowAnswersRepaintsAndShowsTheBusyPointerThroughout) {
         ++watch.probes;
         const auto sent = Clock::now();
         DWORD_PTR result = 0;
-        if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerLimit, &result)) ++watch.unanswered;
+        if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, AnswerLimit, &result))
+          ++watch.unanswered;
         const auto answered = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
         watch.longestAnswer = std::max<long long>(watch.longestAnswer, answered.count());
         if (IsHungAppWindow(window)) ++watch.hung;
@@ -89,17 +91,20 @@ TEST(LongBuild, TheWindowAnswersRepaintsAndShowsTheBusyPointerThroughout) {
           RedrawWindow(firstTask, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
           ++watch.repaintsAsked;
           const bool painted = WaitFor([&] { return Painted(firstTask); }, std::chrono::milliseconds(1000));
-          if (IsWindowEnabled(firstTask)) --watch.repaintsAsked;  // the build ended meanwhile
-          else if (painted) ++watch.repaints;
+          if (IsWindowEnabled(firstTask))
+            --watch.repaintsAsked;  // the build ended meanwhile
+          else if (painted)
+            ++watch.repaints;
         }
         return false;
       },
       std::chrono::seconds(180));
   const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-  std::printf("build of %lld ms: %d probes, longest answer %lld ms, %d unanswered, %d hung, %d with the busy "
-              "pointer, %d of %d repaints\n",
-              static_cast<long long>(lasted.count()), watch.probes, watch.longestAnswer, watch.unanswered,
-              watch.hung, watch.busyPointer, watch.repaints, watch.repaintsAsked);
+  std::printf(
+      "build of %lld ms: %d probes, longest answer %lld ms, %d unanswered, %d hung, %d with the busy "
+      "pointer, %d of %d repaints\n",
+      static_cast<long long>(lasted.count()), watch.probes, watch.longestAnswer, watch.unanswered, watch.hung,
+      watch.busyPointer, watch.repaints, watch.repaintsAsked);
 
   ASSERT_TRUE(ended) << "the build did not end";
   ASSERT_GE(watch.probes, 10) << "the build was too short to watch";
@@ -109,7 +114,8 @@ TEST(LongBuild, TheWindowAnswersRepaintsAndShowsTheBusyPointerThroughout) {
   EXPECT_EQ(pointers.size(), 1u) << "one pointer throughout";
   EXPECT_EQ(watch.repaints, watch.repaintsAsked);
   EXPECT_GT(watch.repaints, 0);
-  EXPECT_TRUE(WaitFor([&] { return ShownCursor() == arrow; })) << "the pointer over the button after the build";
+  EXPECT_TRUE(WaitFor([&] { return ShownCursor() == arrow; }))
+      << "the pointer over the button after the build";
   const winetest::RemoteTree tree(tarmelon.LeftTree());
   EXPECT_NE(tree.Find(std::to_string(load.Id())), nullptr) << "the build listed the load";
 }
