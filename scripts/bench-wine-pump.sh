@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Wine benchmark of a long build's pacing: under a load, times Tarmelon's "First Task" (the
+# first build and two rebuilds) and "Last Task" and, from a second thread, the longest stretch
+# in which the main window answered no message, for this Tarmelon and for one without the
+# pacing, alternately in one run; prints the medians and the ratio of the build times. Wine's
+# server and the measured programs run on chosen cores (scripts/lib/bench-placement.sh: the
+# same one unless TARMELON_BENCH_PLACEMENT=across). Takes minutes; not part of the tests.
+#
+#   scripts/bench-wine-pump.sh [LOAD...]     (threads:5000 windows:20000 when none are given)
+#
+# A load is threads:N (N idle threads, a third of them with a window, as scripts/bench-wine.sh
+# makes them) or windows:N (one thread of one program with N hidden windows). BENCH_ROUNDS sets
+# the rounds per load (5); BENCH_BASELINE a Tarmelon.exe without the pacing, else one is built
+# from the commit before it came. Results go to build/bench-pump/results.txt too.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+root=$PWD
+rounds=${BENCH_ROUNDS:-5}
+loads=("$@")
+[ ${#loads[@]} -gt 0 ] || loads=(threads:5000 windows:20000)
+
+out=$root/build/bench-pump
+programs=$out/programs
+mkdir -p "$out"
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 >/dev/null
+baseline=${BENCH_BASELINE:-}
+if [ -z "$baseline" ]; then
+  before=$(git log --diff-filter=A --format=%H -- app/BuildFeedback.cpp | tail -n 1)^
+  rm -rf "$out/baseline"
+  git worktree add --force --detach "$out/baseline" "$before" >/dev/null
+  (cd "$out/baseline" && cmake --preset win32 >/dev/null && cmake --build --preset win32 --target Tarmelon >/dev/null)
+  cp "$out/baseline/build/win32/app/Tarmelon.exe" "$out/baseline.exe"
+  git worktree remove --force "$out/baseline"
+  baseline=$out/baseline.exe
+fi
+# The run works on copies, so that building again while it runs changes nothing in it.
+rm -rf "$programs"
+mkdir -p "$programs/pump" "$programs/baseline"
+cp "$root/build/win32/app/Tarmelon.exe" "$programs/pump/Tarmelon.exe"
+cp "$baseline" "$programs/baseline/Tarmelon.exe"
+cp "$root"/build/win32/bench/wine/bench_{load,window_load,driver}.exe "$programs/"
+
+# Wine's server holds about 3.3 descriptors per thread of the load, and every Wine thread with
+# a window holds a connection to the X server.
+ulimit -Sn "$(ulimit -Hn)"
+unset DISPLAY
+export WINE_SESSION_XVFB_ARGS="-maxclients 2048"
+# shellcheck source=lib/wine-session.sh
+source scripts/lib/wine-session.sh
+wine_session_start "$root/build/wine-pump"
+# shellcheck source=lib/bench-placement.sh
+source scripts/lib/bench-placement.sh
+bench_placement_start
+
+samples=$out/samples.txt
+: >"$samples"
+for load in "${loads[@]}"; do
+  kind=${load%%:*}
+  size=${load#*:}
+  echo "== $load: starting the load"
+  rm -f "$out/load.in" "$out/load.out"
+  mkfifo "$out/load.in" "$out/load.out"
+  case $kind in
+    threads) wine "$programs/bench_load.exe" "$size" $((size / 3)) <"$out/load.in" >"$out/load.out" 2>&1 & ;;
+    windows) wine "$programs/bench_window_load.exe" "$size" <"$out/load.in" >"$out/load.out" 2>&1 & ;;
+    *) echo "bench-wine-pump: no load $load" >&2; exit 1 ;;
+  esac
+  load_pid=$!
+  exec {load_in}>"$out/load.in" {load_out}<"$out/load.out"
+  ready=
+  read -r -t 1800 ready <&"$load_out" || true
+  ready=${ready%$'\r'}
+  case $ready in
+    ready*) echo "   $ready" ;;
+    *) echo "bench-wine-pump: the load did not get ready: $ready" >&2; exit 1 ;;
+  esac
+  for round in $(seq "$rounds"); do
+    echo "   round $round of $rounds"
+    # Which goes first alternates, so that a drift of the machine's speed favours neither.
+    order=(pump baseline)
+    [ $((round % 2)) -eq 0 ] && order=(baseline pump)
+    for who in "${order[@]}"; do
+      bench_pinned wine "$programs/bench_driver.exe" "Z:$programs/$who/Tarmelon.exe" 2 --probe </dev/null |
+        tr -d '\r' |
+        awk -v load="$load" -v round="$round" -v who="$who" '$1 == "tarmelon" { print load, round, who, $2, $3, $6 }' \
+          >>"$samples"
+    done
+  done
+  echo stop >&"$load_in"
+  wait "$load_pid" || true
+  exec {load_in}>&- {load_out}<&-
+done
+
+echo
+{ bench_placement; awk -f scripts/lib/bench-pump-report.awk "$samples"; } | tee "$out/results.txt"
+echo "Samples: $samples"
