@@ -64,6 +64,7 @@ class ActedOnFiles final : public sys::IFiles, public sys::IClock {
     return real_.MultiByteToWideChar(codePage, flags, text, length, wide, wideLength);
   }
   void GetSystemTimeAsFileTime(sys::FileTime* now) override { real_.GetSystemTimeAsFileTime(now); }
+  std::uint32_t GetTickCount() override { return real_.GetTickCount(); }
   void Sleep(std::uint32_t milliseconds) override {
     ++pauses_;
     Act(__func__);
