@@ -25,13 +25,9 @@ mkdir -p "$programs"
 cp "${BENCH_TARMELON:-$root/build/win32/app/Tarmelon.exe}" "$programs/Tarmelon.exe"
 cp "$root"/build/win32/bench/wine/bench_{bare,startup}.exe "$programs/"
 
-unset DISPLAY
-# shellcheck source=lib/wine-session.sh
-source scripts/lib/wine-session.sh
-wine_session_start "$root/build/wine"
-# shellcheck source=lib/bench-placement.sh
-source scripts/lib/bench-placement.sh
-bench_placement_start
+# shellcheck source=lib/bench-session.sh
+source scripts/lib/bench-session.sh
+bench_session_start "$root/build/wine"
 
 samples=$out/samples.txt
 : >"$samples"

@@ -41,17 +41,9 @@ cp "$root/build/win32/app/Tarmelon.exe" "$programs/pump/Tarmelon.exe"
 cp "$baseline" "$programs/baseline/Tarmelon.exe"
 cp "$root"/build/win32/bench/wine/bench_{load,window_load,driver}.exe "$programs/"
 
-# Wine's server holds about 3.3 descriptors per thread of the load, and every Wine thread with
-# a window holds a connection to the X server.
-ulimit -Sn "$(ulimit -Hn)"
-unset DISPLAY
-export WINE_SESSION_XVFB_ARGS="-maxclients 2048"
-# shellcheck source=lib/wine-session.sh
-source scripts/lib/wine-session.sh
-wine_session_start "$root/build/wine-pump"
-# shellcheck source=lib/bench-placement.sh
-source scripts/lib/bench-placement.sh
-bench_placement_start
+# shellcheck source=lib/bench-session.sh
+source scripts/lib/bench-session.sh
+bench_session_start "$root/build/wine-pump"
 
 samples=$out/samples.txt
 : >"$samples"

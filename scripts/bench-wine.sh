@@ -30,18 +30,9 @@ mkdir -p "$programs"
 cp "${BENCH_TARMELON:-$root/build/win32/app/Tarmelon.exe}" "$programs/Tarmelon.exe"
 cp "$root"/build/win32/bench/wine/bench_{load,floor,driver}.exe "$programs/"
 
-# Wine's server holds about 3.3 descriptors per thread of the load.
-ulimit -Sn "$(ulimit -Hn)"
-# Every Wine thread with a window holds a connection to the X server, so the run gets a
-# private one that takes as many as X allows.
-unset DISPLAY
-export WINE_SESSION_XVFB_ARGS="-maxclients 2048"
-# shellcheck source=lib/wine-session.sh
-source scripts/lib/wine-session.sh
-wine_session_start "$root/build/wine"
-# shellcheck source=lib/bench-placement.sh
-source scripts/lib/bench-placement.sh
-bench_placement_start
+# shellcheck source=lib/bench-session.sh
+source scripts/lib/bench-session.sh
+bench_session_start "$root/build/wine"
 
 samples=$out/samples.txt
 phases=$out/phases.txt
