@@ -12,12 +12,26 @@ namespace {
 
 // 16 x 16, the size of a notification-area icon: a cyan tray with a navy screen above two
 // yellow lights (letters as in tools/make-pictures/Pictures.cpp, '.' transparent).
+// clang-format off
 const pictures::Art TrayPicture{
-    "................", "...KKKKKKKKKK...", "..KCCCCCCCCCCK..", ".KCCCCCCCCCCCCK.",
-    ".KCCWWWWWWWWCCK.", ".KCCWnnnnnnWCCK.", ".KCCWnnnnnnWCCK.", ".KCCWnnnnnnWCCK.",
-    ".KCCWWWWWWWWCCK.", ".KCCCCCCCCCCCCK.", ".KCCYYCCCCYYCCK.", ".KCCYYCCCCYYCCK.",
-    ".KCCCCCCCCCCCCK.", "..KCCCCCCCCCCK..", "...KKKKKKKKKK...", "................",
+    "................",
+    "...KKKKKKKKKK...",
+    "..KCCCCCCCCCCK..",
+    ".KCCCCCCCCCCCCK.",
+    ".KCCWWWWWWWWCCK.",
+    ".KCCWnnnnnnWCCK.",
+    ".KCCWnnnnnnWCCK.",
+    ".KCCWnnnnnnWCCK.",
+    ".KCCWWWWWWWWCCK.",
+    ".KCCCCCCCCCCCCK.",
+    ".KCCYYCCCCYYCCK.",
+    ".KCCYYCCCCYYCCK.",
+    ".KCCCCCCCCCCCCK.",
+    "..KCCCCCCCCCCK..",
+    "...KKKKKKKKKK...",
+    "................",
 };
+// clang-format on
 
 void Write(const std::filesystem::path& path, const pictures::Art& art) {
   const std::vector<std::uint8_t> bytes = pictures::EncodeIcon({art});
