@@ -33,13 +33,9 @@ std::optional<std::vector<std::string>> DetailLines(const gui::TTreeNode& node) 
   const gui::TNodeData* record = node.Data();
   if (!record) return std::nullopt;
   switch (node.StateIndex()) {
-    case NodeKind::Process:
-      return ProcessLines(static_cast<const Myprocessw&>(*record));
-    case NodeKind::Thread:
-      return ThreadLines(static_cast<const ThreadRecord&>(*record));
-    case NodeKind::Window:
-      return WindowLines(static_cast<const MyWindW&>(*record));
-    default:
-      return std::nullopt;
+    case NodeKind::Process: return ProcessLines(static_cast<const Myprocessw&>(*record));
+    case NodeKind::Thread: return ThreadLines(static_cast<const ThreadRecord&>(*record));
+    case NodeKind::Window: return WindowLines(static_cast<const MyWindW&>(*record));
+    default: return std::nullopt;
   }
 }

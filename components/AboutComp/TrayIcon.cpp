@@ -113,14 +113,9 @@ std::intptr_t TrayIcon::TryIconWndProc(std::uint32_t msg, std::uintptr_t wParam,
       if (owner_.Designing() || !active_) break;
       windows_.ShowWindow(ApplicationWindow(), sys::SwHide);
       return 0;
-    case TryIconRefresh:
-      SetToolTip(toolTip_);
-      return 0;
-    case TryIconCallback:
-      TryIconMouse(lParam);
-      return 0;
-    default:
-      break;
+    case TryIconRefresh: SetToolTip(toolTip_); return 0;
+    case TryIconCallback: TryIconMouse(lParam); return 0;
+    default: break;
   }
   return windows_.DefWindowProcA(window_.Handle(), msg, wParam, lParam);
 }
@@ -139,7 +134,6 @@ void TrayIcon::TryIconMouse(std::intptr_t mouseMessage) {
         onRightClick_(&owner_, gui::mbRight, gui::TShiftState{}, cursor.x, cursor.y);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

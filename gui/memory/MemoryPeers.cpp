@@ -13,17 +13,12 @@ namespace {
 // 96 pixels per inch.
 TSize FrameOf(TFormBorderStyle style) {
   switch (style) {
-    case bsNone:
-      return {0, 0};
+    case bsNone: return {0, 0};
     case bsSingle:
-    case bsDialog:
-      return {6, 25};
-    case bsSizeable:
-      return {8, 27};
-    case bsToolWindow:
-      return {6, 22};
-    case bsSizeToolWin:
-      return {8, 24};
+    case bsDialog: return {6, 25};
+    case bsSizeable: return {8, 27};
+    case bsToolWindow: return {6, 22};
+    case bsSizeToolWin: return {8, 24};
   }
   return {8, 27};
 }

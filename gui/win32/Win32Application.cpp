@@ -56,8 +56,7 @@ LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPA
     case WM_CLOSE:  // from the taskbar entry: the foremost form is asked to close
       if (HWND popup = ActivePopupOf(window)) PostMessageA(popup, WM_CLOSE, 0, 0);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

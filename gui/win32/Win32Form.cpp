@@ -190,17 +190,13 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return CallDefault(message, wParam, lParam);
     }
-    case WM_SIZING:
-      FitDrag(wParam, *reinterpret_cast<RECT*>(lParam));
-      return TRUE;
+    case WM_SIZING: FitDrag(wParam, *reinterpret_cast<RECT*>(lParam)); return TRUE;
     case WM_WINDOWPOSCHANGED: {
       const LRESULT result = CallDefault(message, wParam, lParam);
       if (!IsIconic(Window())) ReportBounds();
       return result;
     }
-    case WM_CLOSE:
-      DispatchGuarded([this] { formEvents_.PeerCloseRequested(); });
-      return 0;
+    case WM_CLOSE: DispatchGuarded([this] { formEvents_.PeerCloseRequested(); }); return 0;
     case DpiChangedMessage: {
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
       const TBounds bounds{suggested.left, suggested.top, suggested.right - suggested.left,

@@ -75,18 +75,14 @@ void Win32ShapePeer::Paint(HDC dc) {
   }
   switch (look_.shape) {
     case stEllipse:
-    case stCircle:
-      Ellipse(dc, x, y, x + width, y + height);
-      break;
+    case stCircle: Ellipse(dc, x, y, x + width, y + height); break;
     case stRoundRect:
     case stRoundSquare: {
       const int corner = (width < height ? width : height) / 4;
       RoundRect(dc, x, y, x + width, y + height, corner, corner);
       break;
     }
-    default:
-      Rectangle(dc, x, y, x + width, y + height);
-      break;
+    default: Rectangle(dc, x, y, x + width, y + height); break;
   }
 }
 

@@ -167,9 +167,7 @@ bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       }
       return false;
     // Top-level windows get these; the controls learn of them from the window they sit in.
-    case WM_SYSCOLORCHANGE:
-      OnSystemColorsChanged();
-      return false;
+    case WM_SYSCOLORCHANGE: OnSystemColorsChanged(); return false;
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETHIGHCONTRAST) OnSystemColorsChanged();
       return false;
@@ -193,8 +191,7 @@ bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       result = 0;
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

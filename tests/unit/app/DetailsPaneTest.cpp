@@ -130,18 +130,15 @@ const MovingKeys KeyRows[] = {
 TEST_F(DetailsPane, EveryMovingKeyShowsTheNodeBeforeItAndTheNextKeyTheNodeItMovedTo) {
   const auto lines = [](Shown node) -> std::vector<std::string> {
     switch (node) {
-      case Shown::Process:
-        return {"Proces : 2147483664"};
-      case Shown::Thread:
-        return {"Proces : 2147483664", "Usage  : 3"};
+      case Shown::Process: return {"Proces : 2147483664"};
+      case Shown::Thread: return {"Proces : 2147483664", "Usage  : 3"};
       case Shown::Window:
         return {"Handle       : 2147483696",  "HandleParent : 2147483712", "Style        : Visible",
                 "State        : Show Normal", "ID           : 2147483712", "ClassName    : SomeClass"};
       case Shown::Ime:
         return {"Handle       : 4294901756",  "HandleParent : 0", "Style        : Hide",
                 "State        : Show Normal", "ID           : 0", "ClassName    : IME"};
-      case Shown::Root:
-        break;
+      case Shown::Root: break;
     }
     return {};
   };

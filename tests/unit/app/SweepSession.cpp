@@ -129,15 +129,9 @@ class Session {
     if (nth == 0) return;
     refused_ = refused;
     switch (refused) {
-      case ControlCall::IconCopy:
-        Backend().RefuseIconCopy(nth);
-        break;
-      case ControlCall::TreeItem:
-        Backend().RefuseTreeInsert(nth);
-        break;
-      case ControlCall::Window:
-        Backend().RefuseWindow(nth);
-        break;
+      case ControlCall::IconCopy: Backend().RefuseIconCopy(nth); break;
+      case ControlCall::TreeItem: Backend().RefuseTreeInsert(nth); break;
+      case ControlCall::Window: Backend().RefuseWindow(nth); break;
     }
   }
 
@@ -390,12 +384,9 @@ SessionResult RunSessionRefusing(ControlCall call, int nth) { return Session({},
 
 int Made(const SessionResult& result, ControlCall call) {
   switch (call) {
-    case ControlCall::IconCopy:
-      return result.iconCopies;
-    case ControlCall::TreeItem:
-      return result.treeItems;
-    case ControlCall::Window:
-      return result.windows;
+    case ControlCall::IconCopy: return result.iconCopies;
+    case ControlCall::TreeItem: return result.treeItems;
+    case ControlCall::Window: return result.windows;
   }
   return 0;
 }
