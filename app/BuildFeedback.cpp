@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-BuildFeedback::BuildFeedback(sys::IClock& clock, gui::TTreeView& tree)
-    : clock_(clock), tree_(tree), started_(clock.GetTickCount()), lastBeat_(started_) {}
+BuildFeedback::BuildFeedback(sys::IClock& clock, gui::TTreeView& tree, std::uint32_t started)
+    : clock_(clock), tree_(tree), started_(started), lastBeat_(started) {}
 
 BuildFeedback::~BuildFeedback() {
   if (progressShown_) tree_.HideProgress();

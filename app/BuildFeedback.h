@@ -19,7 +19,8 @@ class BuildFeedback {
   static constexpr std::uint32_t ProgressAfter = 2000;  // ms
   static constexpr int ProgressSteps = 1000;
 
-  BuildFeedback(sys::IClock& clock, gui::TTreeView& tree);
+  // started: the clock when the command began, which may have done work before the build.
+  BuildFeedback(sys::IClock& clock, gui::TTreeView& tree, std::uint32_t started);
   ~BuildFeedback();
   BuildFeedback(const BuildFeedback&) = delete;
   BuildFeedback& operator=(const BuildFeedback&) = delete;

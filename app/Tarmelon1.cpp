@@ -209,21 +209,24 @@ void TForm1::Button4Click(core::TComponent*) {
   if (building_) return;
   const BuildUnderWay underWay(building_);
   const gui::TBusyCursor busy;  // from the baseline on
+  const std::uint32_t started = clock_.GetTickCount();
   // A baseline cut short still stands: the threads it missed show in "Last Task" as new.
   Taskuri1->CitesteTaskuri(0);
-  BuildTree(LeftTree());
+  BuildTree(LeftTree(), started);
 }
 
 void TForm1::Button1Click(core::TComponent*) {
   if (building_) return;
   const BuildUnderWay underWay(building_);
-  BuildTree(RightTree());
+  BuildTree(RightTree(), clock_.GetTickCount());
 }
 
-void TForm1::BuildTree(const TaskTree& side) {
+void TForm1::BuildTree(const TaskTree& side, std::uint32_t started) {
   const CloseAfterBuild closeAfter(*this, closeAfterBuild_);
-  BuildFeedback feedback(clock_, *side.tree);
+  BuildFeedback feedback(clock_, *side.tree, started);
   BuildInProgress build(side.tree->Items(), *side.button);
+  // The baseline's snapshot can take as long as the build's: the window answers between them.
+  feedback.Beat();
   RefillPictures(side);
   DeleteAllNodes(*side.tree);
 

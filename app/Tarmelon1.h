@@ -113,7 +113,8 @@ class TForm1 : public gui::TForm {
   TaskTree LeftTree() const;
   TaskTree RightTree() const;
 
-  void BuildTree(const TaskTree& side);
+  // started: the clock when the command began, the baseline included.
+  void BuildTree(const TaskTree& side, std::uint32_t started);
   void RefillPictures(const TaskTree& side);
   void CopyBasePictures(const TaskTree& side, const std::function<void(int, const gui::TIcon&)>& put);
   void DeleteAllNodes(gui::TTreeView& tree);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -72,6 +73,23 @@ TEST_F(LongBuild, DeliversBetweenTheWindowsOfOneThread) {
   EXPECT_GE(Backend().Deliveries(), 20);
 }
 
+// First Task takes two snapshots, the baseline's and the build's, each as long as the other on
+// a busy system: the window answers between them, not only once the build walks its own.
+TEST_F(LongBuild, FirstTaskDeliversBetweenItsBaselineAndItsBuildsSnapshot) {
+  AddThreads(3);
+  system.SetTickStep(BuildFeedback::BeatInterval);
+  std::optional<long> snapshotsAtFirstDelivery;
+  Backend().Send([&] {
+    const std::vector<std::string>& calls = system.Calls();
+    snapshotsAtFirstDelivery = std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.rfind("CreateToolhelp32Snapshot", 0) == 0;
+    });
+  });
+  system.ClearCalls();
+  FirstTask();
+  EXPECT_EQ(snapshotsAtFirstDelivery, 1);
+}
+
 // Paints and sent messages reach the window during the build; a sent close waits for its end,
 // so the build walks every thread and the close then releases the trees.
 TEST_F(LongBuild, PaintsAtOnceAndClosesOnceTheBuildHasEnded) {
@@ -80,11 +98,13 @@ TEST_F(LongBuild, PaintsAtOnceAndClosesOnceTheBuildHasEnded) {
   bool terminatedWhenSent = true;
   int nodesWhenSent = 0;
   Backend().Uncover(*form->Button4);
-  Backend().Send([&] {
+  const auto sendClose = [&] {
     Backend().RequestClose(*form);
     terminatedWhenSent = gui::Application->Terminated();
     nodesWhenSent = form->ListaTask->Items().Count();
-  });
+  };
+  // The first delivery comes between the baseline and the build, the close at the next one.
+  Backend().Send([&] { Backend().Send(sendClose); });
 
   FirstTask();
 
