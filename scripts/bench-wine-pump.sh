@@ -51,21 +51,10 @@ for load in "${loads[@]}"; do
   kind=${load%%:*}
   size=${load#*:}
   echo "== $load: starting the load"
-  rm -f "$out/load.in" "$out/load.out"
-  mkfifo "$out/load.in" "$out/load.out"
   case $kind in
-    threads) wine "$programs/bench_load.exe" "$size" $((size / 3)) <"$out/load.in" >"$out/load.out" 2>&1 & ;;
-    windows) wine "$programs/bench_window_load.exe" "$size" <"$out/load.in" >"$out/load.out" 2>&1 & ;;
+    threads) bench_load_start "$out" 1800 "$programs/bench_load.exe" "$size" $((size / 3)) ;;
+    windows) bench_load_start "$out" 1800 "$programs/bench_window_load.exe" "$size" ;;
     *) echo "bench-wine-pump: no load $load" >&2; exit 1 ;;
-  esac
-  load_pid=$!
-  exec {load_in}>"$out/load.in" {load_out}<"$out/load.out"
-  ready=
-  read -r -t 1800 ready <&"$load_out" || true
-  ready=${ready%$'\r'}
-  case $ready in
-    ready*) echo "   $ready" ;;
-    *) echo "bench-wine-pump: the load did not get ready: $ready" >&2; exit 1 ;;
   esac
   for round in $(seq "$rounds"); do
     echo "   round $round of $rounds"
@@ -79,9 +68,7 @@ for load in "${loads[@]}"; do
           >>"$samples"
     done
   done
-  echo stop >&"$load_in"
-  wait "$load_pid" || true
-  exec {load_in}>&- {load_out}<&-
+  bench_load_stop
 done
 
 echo

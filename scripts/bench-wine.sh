@@ -51,19 +51,7 @@ record() {
 for size in "${sizes[@]}"; do
   windows=$((size * ${share%/*} / ${share#*/}))
   echo "== $size threads, $windows of them with a window: starting the load"
-  # The load reads its stop request from one pipe and reports on another.
-  rm -f "$out/load.in" "$out/load.out"
-  mkfifo "$out/load.in" "$out/load.out"
-  wine "$programs/bench_load.exe" "$size" "$windows" <"$out/load.in" >"$out/load.out" 2>&1 &
-  load_pid=$!
-  exec {load_in}>"$out/load.in" {load_out}<"$out/load.out"
-  ready=
-  read -r -t 900 ready <&"$load_out" || true
-  ready=${ready%$'\r'}
-  case $ready in
-    ready*) echo "   $ready" ;;
-    *) echo "bench-wine: the load did not get ready: $ready" >&2; exit 1 ;;
-  esac
+  bench_load_start "$out" 900 "$programs/bench_load.exe" "$size" "$windows"
   for round in $(seq "$rounds"); do
     echo "   round $round of $rounds"
     run "$programs/bench_driver.exe" "Z:$programs/Tarmelon.exe" | record "$size" "$round"
@@ -71,9 +59,7 @@ for size in "${sizes[@]}"; do
   done
   # Where the floor's time goes, once per size: the clock around each call adds a little.
   run "$programs/bench_floor.exe" --phases 1 | awk -v size="$size" '$1 == "phases" { print size, $0 }' >>"$phases"
-  echo stop >&"$load_in"
-  wait "$load_pid" || true
-  exec {load_in}>&- {load_out}<&-
+  bench_load_stop
 done
 
 echo

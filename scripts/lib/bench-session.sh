@@ -19,3 +19,29 @@ bench_session_start() {
   wine_session_start "$1"
   bench_placement_start
 }
+
+# bench_load_start DIR SECONDS PROGRAM.exe ARGUMENT...   starts a load program, which reads its
+#                                   stop request from one pipe in DIR and reports on another,
+#                                   and waits up to SECONDS for it to say it is ready
+# bench_load_stop                   asks the load to stop and waits for it
+bench_load_start() {
+  local dir=$1 seconds=$2 ready=
+  shift 2
+  rm -f "$dir/load.in" "$dir/load.out"
+  mkfifo "$dir/load.in" "$dir/load.out"
+  wine "$@" <"$dir/load.in" >"$dir/load.out" 2>&1 &
+  bench_load_pid=$!
+  exec {bench_load_in}>"$dir/load.in" {bench_load_out}<"$dir/load.out"
+  read -r -t "$seconds" ready <&"$bench_load_out" || true
+  ready=${ready%$'\r'}
+  case $ready in
+    ready*) echo "   $ready" ;;
+    *) echo "$(basename "$0"): the load did not get ready: $ready" >&2; exit 1 ;;
+  esac
+}
+
+bench_load_stop() {
+  echo stop >&"$bench_load_in"
+  wait "$bench_load_pid" || true
+  exec {bench_load_in}>&- {bench_load_out}<&-
+}
