@@ -10,6 +10,8 @@ namespace {
 
 constexpr DWORD KeptStyle = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
 
+bool IsForm(HWND window) { return dynamic_cast<Win32FormPeer*>(Win32Window::FromHandle(window)) != nullptr; }
+
 }  // namespace
 
 WindowStyle FormWindowStyle(TBorderIcons icons, TFormBorderStyle border) {
@@ -32,10 +34,10 @@ WindowStyle FormWindowStyle(TBorderIcons icons, TFormBorderStyle border) {
 
 // Made with the style, place and size the form gives; the form has already granted the size.
 Win32FormPeer::Win32FormPeer(FormEvents& events, HWND owner, const FormSettings& settings)
-    : formEvents_(events), iconAtCreation_(settings.icon) {
+    : formEvents_(events), iconAtCreation_(settings.icon), ownedByForm_(IsForm(owner)) {
   const WindowStyle style = FormWindowStyle(settings.icons, settings.style);
   applying_ = true;
-  CreateOwn(OwnClass(), style.style, style.exStyle, owner, settings.control);
+  CreateOwn(FormClass(), style.style, style.exStyle, owner, settings.control);
   applying_ = false;
 }
 
@@ -56,21 +58,27 @@ void Win32FormPeer::SetBorder(TBorderIcons icons, TFormBorderStyle style) {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// A form without an icon of its own shows the program's main icon, as the application does.
+// A form without an icon of its own shows the program's, as the application does. A form
+// owned by another form shows it only in its caption, from its class: the taskbar and the task
+// switcher, which show big icons, show its owner instead. A window given icons of its own as it
+// is made costs 0.9 ms more under Wine, which converts them for the window manager at once.
+bool Win32FormPeer::HasOwnIcons(const std::string& resourceName) const {
+  return !resourceName.empty() || !ownedByForm_;
+}
+
 // The icons are the system's shared copies of the resource, made once at each size for every
 // form that shows them and never destroyed by one: making an icon costs a millisecond under
 // Wine. The small one goes first: a window given a big icon while it has no small one makes a
 // small copy of it (0.3 ms under Wine), which the small icon would then replace.
 void Win32FormPeer::SetIcon(const std::string& resourceName) {
-  const std::string name = resourceName.empty() ? MainIconResource : resourceName;
-  const auto load = [&](int widthMetric, int heightMetric) -> HICON {
-    return static_cast<HICON>(LoadImageA(ProgramInstance(), name.c_str(), IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
-                                         LR_SHARED));
-  };
-  HICON small = load(SM_CXSMICON, SM_CYSMICON);
+  HICON small = nullptr;
+  HICON big = nullptr;
+  if (HasOwnIcons(resourceName)) {
+    const char* name = resourceName.empty() ? MainIconResource : resourceName.c_str();
+    small = SharedIcon(name, SM_CXSMICON, SM_CYSMICON);
+    big = SharedIcon(name, SM_CXICON, SM_CYICON);
+  }
   SendMessageA(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-  HICON big = load(SM_CXICON, SM_CYICON);
   SendMessageA(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
 }
 
@@ -185,7 +193,7 @@ LRESULT Win32FormPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // appears with them rather than changing its caption and taskbar picture afterwards.
     case WM_NCCREATE: {
       const LRESULT result = CallDefault(message, wParam, lParam);
-      SetIcon(iconAtCreation_);
+      if (HasOwnIcons(iconAtCreation_)) SetIcon(iconAtCreation_);
       return result;
     }
     case WM_WINDOWPOSCHANGING: {

@@ -37,6 +37,7 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  bool HasOwnIcons(const std::string& resourceName) const;
   bool AskSize(int& width, int& height);
   void FitDrag(WPARAM edge, RECT& drag);
   void ReportBounds();
@@ -46,6 +47,7 @@ class Win32FormPeer : public Win32Peer<IFormPeer> {
 
   FormEvents& formEvents_;
   std::string iconAtCreation_;
+  bool ownedByForm_;
   bool applying_ = false;  // the form itself is setting the bounds: no second question
   HWND lastFocus_ = nullptr;
   HWND heldFor_ = nullptr;  // the disabled control whose focus the form holds

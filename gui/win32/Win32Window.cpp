@@ -49,15 +49,24 @@ SystemTheme CurrentSystemTheme() {
 
 HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
 
-const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor) {
-  WNDCLASSA windowClass{};
+const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor,
+                             HICON smallIcon) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
   windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
   windowClass.hInstance = ProgramInstance();
   windowClass.hCursor = cursor;
   windowClass.lpszClassName = name;
-  RegisterClassA(&windowClass);
+  windowClass.hIconSm = smallIcon;
+  RegisterClassExA(&windowClass);
   return name;
+}
+
+HICON SharedIcon(const char* resourceName, int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageA(ProgramInstance(), resourceName, IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                       LR_SHARED));
 }
 
 TShiftState CurrentShiftState() {
@@ -138,6 +147,16 @@ LRESULT CALLBACK Win32Window::OwnClassProc(HWND window, UINT message, WPARAM wPa
 const char* Win32Window::OwnClass() {
   static const char* const name = RegisterOwnClass("TarmelonWindow", &Win32Window::OwnClassProc, CS_DBLCLKS,
                                                    LoadCursor(nullptr, IDC_ARROW));
+  return name;
+}
+
+// The forms' window class gives the program's icon as its small one, which a window's caption
+// shows when the window has no icon of its own. It gives no big icon: a window whose class has
+// one lends it, with its name, to its process node in the task trees.
+const char* Win32Window::FormClass() {
+  static const char* const name =
+      RegisterOwnClass("TarmelonForm", &Win32Window::OwnClassProc, CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
+                       SharedIcon(MainIconResource, SM_CXSMICON, SM_CYSMICON));
   return name;
 }
 

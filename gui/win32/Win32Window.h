@@ -51,7 +51,11 @@ SystemTheme CurrentSystemTheme();
 HINSTANCE ProgramInstance();
 // Registers a window class of the program's own and gives its name back; a caller keeps the
 // name in a function-local static, so that each class is registered once.
-const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor);
+const char* RegisterOwnClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor,
+                             HICON smallIcon = nullptr);
+// The system's shared copy of an icon of the program's at the size of a pair of metrics
+// (SM_CXSMICON, SM_CYSMICON or SM_CXICON, SM_CYICON), made once for the whole program.
+HICON SharedIcon(const char* resourceName, int widthMetric, int heightMetric);
 TShiftState CurrentShiftState();
 // Puts a window right after previous among its siblings (HWND_TOP: first).
 void PlaceWindowAfter(HWND window, HWND previous);
@@ -106,8 +110,10 @@ class Win32Window {
   // enabling, font and colour) in one step.
   void CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent,
                    const ControlSettings& settings);
-  // The class of the forms and panels, whose messages come to WindowProc.
+  // The class of the panels, whose messages come to WindowProc.
   static const char* OwnClass();
+  // The forms' class: the same, with the program's icon as its small one.
+  static const char* FormClass();
   // A window of the backend's own class whose messages come to WindowProc, made likewise.
   void CreateOwn(const char* className, DWORD style, DWORD exStyle, HWND parent,
                  const ControlSettings& settings);

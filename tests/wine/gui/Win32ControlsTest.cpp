@@ -291,6 +291,46 @@ TEST_F(Win32Controls, FormFrameHasNoMaximiseBoxWithoutBiMaximize) {
   EXPECT_EQ(GetWindow(WindowOf(*form_), GW_OWNER), sys::ToNative<HWND>(Application->Handle()));
 }
 
+HICON ProgramIcon(int widthMetric, int heightMetric) {
+  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                       LR_SHARED));
+}
+
+HICON WindowIcon(HWND window, WPARAM size) {
+  return reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, size, 0));
+}
+
+// The main form carries the taskbar button, which shows big icons, and has both of its own. A
+// form it owns shows the program's icon in its caption only, where a window without an icon
+// of its own shows its class's small one (WNDCLASSEX). No form's class has a big icon, which
+// would name the program's process node in the task trees after the form.
+TEST_F(Win32Controls, TheMainFormHasTheProgramIconsAndAFormItOwnsShowsThemFromItsClass) {
+  ASSERT_NE(ProgramIcon(SM_CXSMICON, SM_CYSMICON), nullptr) << "the test carries the program's icon";
+  HWND main = WindowOf(*form_);
+  EXPECT_EQ(WindowIcon(main, ICON_SMALL), ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+  EXPECT_EQ(WindowIcon(main, ICON_BIG), ProgramIcon(SM_CXICON, SM_CYICON));
+
+  TForm dialog(form_);
+  dialog.SetBorderIcons({biSystemMenu});
+  dialog.SetBorderStyle(bsSingle);
+  dialog.Show();
+  HWND owned = WindowOf(dialog);
+  ASSERT_EQ(GetWindow(owned, GW_OWNER), main);
+  EXPECT_EQ(WindowIcon(owned, ICON_SMALL), nullptr);
+  EXPECT_EQ(WindowIcon(owned, ICON_BIG), nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(owned, GCLP_HICONSM)),
+            ProgramIcon(SM_CXSMICON, SM_CYSMICON));
+  for (HWND window : {main, owned}) EXPECT_EQ(GetClassLongA(window, GCL_HICON), 0u);
+
+  // An icon of its own, and back to the program's from the class.
+  dialog.SetIcon("MAINICON");
+  EXPECT_EQ(WindowIcon(owned, ICON_BIG), ProgramIcon(SM_CXICON, SM_CYICON));
+  dialog.SetIcon("");
+  EXPECT_EQ(WindowIcon(owned, ICON_SMALL), nullptr);
+  EXPECT_EQ(WindowIcon(owned, ICON_BIG), nullptr);
+}
+
 TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
   TCheckBox box(form_);
   box.SetParent(form_);
