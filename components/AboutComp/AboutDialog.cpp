@@ -76,11 +76,16 @@ const InformationLine Information[] = {
     {178, "Comments : ", &TAboutComp::Comments},
 };
 
+// The look is put together apart and given to the font at once: a label measures its text again
+// at each change of its font, and would realise every font on the way.
 void SetFont(gui::TFont& font, const char* name, int points, TColor colour, gui::TFontStyles style) {
-  font.SetName(name);
-  font.SetSize(points);
-  font.SetColor(colour);
-  font.SetStyle(style);
+  gui::TFont look;
+  look.Assign(font.Data());
+  look.SetName(name);
+  look.SetSize(points);
+  look.SetColor(colour);
+  look.SetStyle(style);
+  font.Assign(look.Data());
 }
 
 // The frame's size follows from the client size, which is set last.

@@ -391,6 +391,7 @@ void MemoryBackend::DestroyIcon(sys::Hicon icon) {
 // Metrics of a plain proportional font: half the character height per character, and a
 // line a quarter higher than the characters.
 TSize MemoryBackend::MeasureText(const TFontData& font, const std::string& text) {
+  fontsMeasured_.push_back(font);
   const int height = font.Height < 0 ? -font.Height : font.Height;
   const int charWidth = height / 2 > 0 ? height / 2 : 1;
   return {static_cast<int>(text.size()) * charWidth, height + height / 4};

@@ -184,6 +184,8 @@ class MemoryBackend : public Backend {
   void RefuseWindow(int nth) { windowsUntilRefusal_ = nth; }
   // How many windows were made.
   int WindowsMade() const { return windowsMade_; }
+  // The font of each text measured, in order: the system realises each font it measures in.
+  const std::vector<TFontData>& FontsMeasured() const { return fontsMeasured_; }
   // How many icon copies, tree items and windows were refused.
   int Refusals() const { return refusals_; }
   // The nth tree item asked for from now on (1: the next), in any tree, is refused, as
@@ -285,6 +287,7 @@ class MemoryBackend : public Backend {
   int insertsUntilRefusal_ = 0;  // 0: none refused
   int windowsUntilRefusal_ = 0;  // 0: none refused
   int windowsMade_ = 0;
+  std::vector<TFontData> fontsMeasured_;
   int refusals_ = 0;
   int treeInserts_ = 0;
   std::vector<std::string> missingResources_;

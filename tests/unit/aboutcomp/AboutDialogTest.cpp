@@ -3,8 +3,12 @@
 // leaves in the scrambler, and that each call builds and frees a dialog of its own.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "components/AboutComp/AboutComp.h"
@@ -124,6 +128,22 @@ TEST_F(AboutDialogTest, MakesItsWindowsWhenShownWithTheirFinalSettings) {
     for (int i = 0; i < panel.ControlCount(); ++i)
       EXPECT_EQ(memory.Native(*panel.Controls(i)).changes, 0) << "shape or label " << i;
   });
+}
+
+// A label measures its text at each change of its font, and the system realises each font that
+// a text is measured in (under Wine a millisecond for the title's, the first time): each label
+// gets its font's look at once, so only the two fonts shown are measured in.
+TEST_F(AboutDialogTest, MeasuresTheLabelsInTheFontsTheyShowAndNoOther) {
+  const std::size_t before = memory.FontsMeasured().size();
+  WhileOpen([](gui::TForm&, gui::TPanel&) {});
+  std::set<std::tuple<std::string, int, std::uint32_t>> looks;
+  for (std::size_t i = before; i < memory.FontsMeasured().size(); ++i) {
+    const gui::TFontData& font = memory.FontsMeasured()[i];
+    looks.insert({font.Name, font.Height, font.Style.Bits()});
+  }
+  const std::set<std::tuple<std::string, int, std::uint32_t>> shown = {
+      {"Roman", -32, gui::TFontStyles{gui::fsBold, gui::fsItalic}.Bits()}, {"Arial", -13, 0}};
+  EXPECT_EQ(looks, shown);
 }
 
 struct ShapeRow {
