@@ -77,7 +77,7 @@ class TControl : public core::TComponent, protected ControlEvents {
  protected:
   // A new native peer in the parent's window, made with Settings().
   virtual std::unique_ptr<IControlPeer> CreatePeer(Backend& backend, IWindowPeer& parent) = 0;
-  ControlSettings Settings() const;
+  virtual ControlSettings Settings() const;
   // Pushes to the fresh peer what it was not made with; derived classes push theirs after
   // the base.
   virtual void InitializePeer() {}

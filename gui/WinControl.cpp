@@ -58,9 +58,14 @@ void TWinControl::SetAccessibleName(std::string name) {
   if (Peer()) Peer()->SetAccessibleName(accessibleName_);
 }
 
+ControlSettings TWinControl::Settings() const {
+  ControlSettings settings = TControl::Settings();
+  settings.accessibleName = accessibleName_;
+  return settings;
+}
+
 void TWinControl::InitializePeer() {
   TControl::InitializePeer();
-  Peer()->SetAccessibleName(accessibleName_);
   // The windowed children in Tab order, which the system's own stacking of new windows then
   // keeps; the drawn ones in the order they are painted.
   for (TWinControl* child : tabList_) child->CreatePeerInParent(false);

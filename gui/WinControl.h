@@ -37,6 +37,7 @@ class TWinControl : public TControl {
   const core::PropertyTable& Properties() const override;
 
  protected:
+  ControlSettings Settings() const override;
   void InitializePeer() override;
   void PeerClosing() override;
   void BoundsApplied() override { ClientSizeMayHaveChanged(); }

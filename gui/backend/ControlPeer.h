@@ -41,6 +41,7 @@ struct ControlSettings {
   TColor color = clBtnFace;
   bool visible = true;
   bool enabled = true;
+  std::string accessibleName;  // of a windowed control: what screen readers read for it
 };
 
 class IControlPeer {

@@ -61,9 +61,9 @@ struct NativeControl {
   TColor color = clBtnFace;
   int stackPosition = -1;  // place among the siblings after PlaceAfter; -1 before
   sys::Hwnd handle = 0;
-  // Settings changed after the control was made (bounds, visibility, enabling, caption, font,
-  // colour, a form's border and icon), each of which a native window redraws or recalculates
-  // for.
+  // Settings changed after the control was made (bounds, visibility, enabling, caption, name
+  // for screen readers, font, colour, a form's border and icon), each of which a native window
+  // redraws or recalculates for.
   int changes = 0;
 };
 

@@ -40,6 +40,7 @@ MemoryPeerBase::MemoryPeerBase(MemoryBackend& owner, ControlEvents* controlEvent
   state.caption = settings.caption;
   state.font = settings.font;
   state.color = settings.color;
+  state.accessibleName = settings.accessibleName;
   if (windowed) state.handle = backend.NewHandle();
 }
 

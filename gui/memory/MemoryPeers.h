@@ -48,7 +48,10 @@ class MemoryPeer : public Interface, public MemoryPeerBase {
     state.caption = caption;
     ++state.changes;
   }
-  void SetAccessibleName(const std::string& name) override { state.accessibleName = name; }
+  void SetAccessibleName(const std::string& name) override {
+    state.accessibleName = name;
+    ++state.changes;
+  }
   void SetFont(const TFontData& font) override {
     state.font = font;
     ++state.changes;

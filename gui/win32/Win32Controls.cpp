@@ -54,7 +54,7 @@ void Win32CheckBoxPeer::OnCommand(WORD code) {
 // that it stands right before the memo as they are made.
 Win32MemoPeer::Win32MemoPeer(IWindowPeer& parent, ControlEvents& events, const ControlSettings& settings) {
   events_ = &events;
-  label_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | SS_LEFT, 0, 0, 0, 0,
+  label_ = CreateWindowExA(0, "STATIC", settings.accessibleName.c_str(), WS_CHILD | SS_LEFT, 0, 0, 0, 0,
                            sys::ToNative<HWND>(parent.Handle()), nullptr, ProgramInstance(), nullptr);
   if (!label_) throw EControlError("Cannot create a STATIC window");
   ControlSettings shown = settings;
@@ -102,11 +102,11 @@ std::string Win32MemoPeer::Text() const {
 
 void Win32MemoPeer::SetReadOnly(bool readOnly) { SendMessageA(Window(), EM_SETREADONLY, readOnly, 0); }
 
-// Its window text is its name for screen readers, set apart.
+// Its window text is its name for screen readers, not its caption.
 Win32PanelPeer::Win32PanelPeer(IWindowPeer& parent, ControlEvents& events, const ControlSettings& settings) {
   events_ = &events;
   ControlSettings shown = settings;
-  shown.caption.clear();
+  shown.caption = settings.accessibleName;
   CreateOwn(OwnClass(), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
             sys::ToNative<HWND>(parent.Handle()), shown);
 }

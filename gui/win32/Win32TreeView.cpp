@@ -36,8 +36,10 @@ Win32TreeViewPeer::Win32TreeViewPeer(IWindowPeer& parent, ControlEvents& events,
                                      const ControlSettings& settings)
     : treeEvents_(treeEvents) {
   events_ = &events;
+  ControlSettings named = settings;
+  named.caption = settings.accessibleName;
   CreateChild(WC_TREEVIEWA, TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | WS_TABSTOP, WS_EX_CLIENTEDGE,
-              sys::ToNative<HWND>(parent.Handle()), settings);
+              sys::ToNative<HWND>(parent.Handle()), named);
   Subclass();
   ApplyItemColors();
 }

@@ -22,6 +22,7 @@ class Win32TreeViewPeer : public Win32Peer<ITreeViewPeer> {
   void SetColor(TColor color) override;
   int Apply(TreeBatch& batch) override;
   // Screen readers name a tree view by its window text, which the tree does not show.
+  void SetCaption(const std::string&) override {}
   void SetAccessibleName(const std::string& name) override { SetText(name); }
   TTreeNode* Selected() const override;
   void Select(TreeItem item) override;
