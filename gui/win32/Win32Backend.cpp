@@ -127,15 +127,22 @@ sys::Hicon Win32Backend::CopyIcon(sys::Hicon icon) {
 void Win32Backend::DestroyIcon(sys::Hicon icon) { ::DestroyIcon(sys::ToNative<HICON>(icon)); }
 
 // On a memory context of the screen's, made once: the screen's own costs a round trip to Wine's
-// server each time it is taken and given back, and a label measures on every change of its
-// font or text.
+// server each time it is taken and given back. A label measures on every change of its font or
+// text, and a dialog built again measures the same texts in the same fonts, so each text is
+// measured once a font (DrawText costs 7 us under Wine). The sizes kept go all at once when
+// there are 256, which only a label that shows ever new texts would reach.
 TSize Win32Backend::MeasureText(const TFontData& font, const std::string& text) {
+  constexpr std::size_t KeptSizes = 256;
+  HFONT shared = win32::SharedFont(font);
+  auto key = std::make_pair(shared, text);
+  if (const auto found = measured_.find(key); found != measured_.end()) return found->second;
   if (!measuring_) measuring_ = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(measuring_, win32::SharedFont(font));
+  HGDIOBJ previous = SelectObject(measuring_, shared);
   RECT area{0, 0, 0, 0};
   DrawTextA(measuring_, text.c_str(), -1, &area, win32::LabelTextFormat | DT_CALCRECT);
   SelectObject(measuring_, previous);
-  return {area.right, area.bottom};
+  if (measured_.size() == KeptSizes) measured_.clear();
+  return measured_.emplace(std::move(key), TSize{area.right, area.bottom}).first->second;
 }
 
 int Win32Backend::PixelsPerInchAt(const TBounds& outer) {

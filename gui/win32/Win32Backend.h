@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "gui/backend/Backend.h"
 #include "gui/win32/Win32Clipboard.h"
@@ -56,6 +58,8 @@ class Win32Backend : public Backend {
  private:
   win32::Win32ClipboardPeer clipboard_;
   HDC measuring_ = nullptr;  // where texts are measured
+  // The size of each text measured in each of the program's fonts, which it keeps while it runs.
+  std::map<std::pair<HFONT, std::string>, TSize> measured_;
   std::map<sys::Hwnd, std::unique_ptr<UtilityWindowProc>> utilityWindows_;
 };
 

@@ -331,6 +331,36 @@ TEST_F(Win32Controls, TheMainFormHasTheProgramIconsAndAFormItOwnsShowsThemFromIt
   EXPECT_EQ(WindowIcon(owned, ICON_BIG), nullptr);
 }
 
+// Texts measure as a label draws them, in each font apart: a text measured again, or in
+// another size and style of the same face, gets its own size.
+TEST_F(Win32Controls, TextsMeasureAsALabelDrawsThemInEachFont) {
+  TFontData lines;
+  lines.Name = "Arial";
+  lines.Height = -13;
+  TFontData title = lines;
+  title.Height = -32;
+  title.Style = {fsBold, fsItalic};
+  HDC dc = CreateCompatibleDC(nullptr);
+  const auto drawn = [&](const TFontData& font, const char* text) {
+    HFONT made =
+        CreateFontA(font.Height, 0, 0, 0, font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                    font.Style.Contains(fsItalic), FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
+    HGDIOBJ previous = SelectObject(dc, made);
+    RECT area{0, 0, 0, 0};
+    DrawTextA(dc, text, -1, &area, DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | DT_CALCRECT);
+    SelectObject(dc, previous);
+    DeleteObject(made);
+    return TSize{area.right, area.bottom};
+  };
+  for (const TFontData* font : {&lines, &title, &lines})
+    for (const char* text : {"Web  : www.example.com", " ", "two\r\nlines", "a\tb"})
+      EXPECT_EQ(ActiveBackend().MeasureText(*font, text), drawn(*font, text)) << font->Height << " " << text;
+  EXPECT_FALSE(ActiveBackend().MeasureText(lines, "Tarmelon") ==
+               ActiveBackend().MeasureText(title, "Tarmelon"));
+  DeleteDC(dc);
+}
+
 TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
   TCheckBox box(form_);
   box.SetParent(form_);
