@@ -74,8 +74,7 @@ MemoryFormPeer::~MemoryFormPeer() {
 // A form that hides while active leaves no form active: on Windows the application window,
 // which owns every form, takes the activation.
 void MemoryFormPeer::SetVisible(bool visible) {
-  state.visible = visible;
-  ++state.changes;
+  Change(state.visible, visible);
   if (visible) return;
   if (backend.closeAskedFor == this) backend.closeAskedFor = nullptr;
   if (backend.activeForm == this) backend.activeForm = nullptr;

@@ -19,6 +19,12 @@ class MemoryPeerBase {
 
   // Enabled itself and every window it sits in.
   bool EffectivelyEnabled() const;
+  // A setting changed after the peer was made, which a native window redraws or recalculates for.
+  template <class Setting>
+  void Change(Setting& setting, const Setting& value) {
+    setting = value;
+    ++state.changes;
+  }
 
   MemoryBackend& backend;
   ControlEvents* events;      // nullptr for a control that reports nothing
@@ -32,34 +38,13 @@ template <class Interface>
 class MemoryPeer : public Interface, public MemoryPeerBase {
  public:
   using MemoryPeerBase::MemoryPeerBase;
-  void SetBounds(const TBounds& bounds) override {
-    state.bounds = bounds;
-    ++state.changes;
-  }
-  void SetVisible(bool visible) override {
-    state.visible = visible;
-    ++state.changes;
-  }
-  void SetEnabled(bool enabled) override {
-    state.enabled = enabled;
-    ++state.changes;
-  }
-  void SetCaption(const std::string& caption) override {
-    state.caption = caption;
-    ++state.changes;
-  }
-  void SetAccessibleName(const std::string& name) override {
-    state.accessibleName = name;
-    ++state.changes;
-  }
-  void SetFont(const TFontData& font) override {
-    state.font = font;
-    ++state.changes;
-  }
-  void SetColor(TColor color) override {
-    state.color = color;
-    ++state.changes;
-  }
+  void SetBounds(const TBounds& bounds) override { Change(state.bounds, bounds); }
+  void SetVisible(bool visible) override { Change(state.visible, visible); }
+  void SetEnabled(bool enabled) override { Change(state.enabled, enabled); }
+  void SetCaption(const std::string& caption) override { Change(state.caption, caption); }
+  void SetAccessibleName(const std::string& name) override { Change(state.accessibleName, name); }
+  void SetFont(const TFontData& font) override { Change(state.font, font); }
+  void SetColor(TColor color) override { Change(state.color, color); }
   void PlaceAfter(IControlPeer* previous) override {
     state.stackPosition = previous ? MemoryPeerOf(*previous).state.stackPosition + 1 : 0;
   }
@@ -83,10 +68,7 @@ class MemoryFormPeer : public MemoryPeer<IFormPeer> {
     style = borderStyle;
     ++state.changes;
   }
-  void SetIcon(const std::string& resourceName) override {
-    icon = resourceName;
-    ++state.changes;
-  }
+  void SetIcon(const std::string& resourceName) override { Change(icon, resourceName); }
   TSize FrameSize() const override;
   std::optional<TSize> FrameSizeAt(int dpi) const override;
   int PixelsPerInch() const override { return pixelsPerInch; }
