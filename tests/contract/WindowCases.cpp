@@ -14,6 +14,11 @@
 namespace contract {
 namespace {
 
+// Windows puts a new window at the top of the Z order, and moves it when asked or when the window
+// is activated ("Window Features": Z-Order); the other program activates none. Wine also raises
+// a window above those covering it when its program handles the X server's exposure of it,
+// which the other program does for its first showing just after its report: its windows cover
+// none of each other, so that this leaves their order alone.
 TEST_F(SystemCase, AThreadsWindowsComeInZOrderNewestOnTopAndTheBottomMoveSendsOneLast) {
   const OtherProgram other = world.StartOther();
   const std::vector<sys::Hwnd> three{other["first"], other["second"], other["third"]};

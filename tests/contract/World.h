@@ -19,11 +19,11 @@
 namespace contract {
 
 // The other program: one process with an answering main thread and a thread that never reads
-// its messages. Its windows, by name, none of them ever active: "first", "second" and "third"
-// (plain visible windows made in that order), "owned" (an overlapped window owned by "first"),
-// "popup" (a pop-up window owned by "first"), "long" (a 40-letter title and a 35-letter class
-// name), "iconed" (a window whose class has the system's application icon), "destroyed" (a
-// window already destroyed) and "hung" (the other thread's).
+// its messages. Its windows, by name, none of them ever active nor covering another: "first",
+// "second" and "third" (plain visible windows made in that order), "owned" (an overlapped window
+// owned by "first"), "popup" (a pop-up window owned by "first"), "long" (a 40-letter title and a
+// 35-letter class name), "iconed" (a window whose class has the system's application icon),
+// "destroyed" (a window already destroyed) and "hung" (the other thread's).
 struct OtherProgram {
   sys::ProcessId process = 0;
   sys::ThreadId mainThread = 0;

@@ -1,8 +1,8 @@
 // The other program of the contract cases under Wine: windows of known kinds on its main thread,
-// created in a known order and never active, one whose class has an icon, one window already
-// destroyed, and a second thread whose window never reads a message. Once all exist it writes
-// "<name> <handle> <thread>" lines and "process <id>" to the file named on its command line
-// (whole, by a rename), then runs until it is ended.
+// created in a known order, never active and none covering another, one whose class has an
+// icon, one window already destroyed, and a second thread whose window never reads a message.
+// Once all exist it writes "<name> <handle> <thread>" lines and "process <id>" to the file named
+// on its command line (whole, by a rename), then runs until it is ended.
 #include <windows.h>
 
 #include <string>
@@ -20,12 +20,25 @@ static_assert(sizeof LongClass - 1 == 35 && sizeof LongTitle - 1 == 40, "names p
 
 using winetest::ReportedWindow;
 
+// Each window opens in a cell of its own on a grid of three by three, none covering another.
+// Under Wine, when a program handles the X server's exposure of a window, the window rises
+// above every window that covers the exposed part. This program handles the exposures of its
+// windows' first showing only once it reads its messages, just after its report: windows made
+// in one place would rise one by one, "first" above "third" and above the windows it owns until
+// the next exposure is handled, while a case reads their order.
+POINT NextCell() {
+  static int taken = 0;
+  const int cell = taken++;
+  return {60 + cell % 3 * 260, 60 + cell / 3 * 180};
+}
+
 // Shown, but never active. Activation raises a window, and under Wine it comes from the X
 // server's focus events, which this program reads only once it has reported its windows: an
 // active window here would change their order while a case reads it.
 HWND Open(const char* className, const char* title, DWORD style, HWND owner) {
-  HWND window = CreateWindowExA(WS_EX_NOACTIVATE, className, title, style, 60, 60, 240, 160, owner, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+  const POINT at = NextCell();
+  HWND window = CreateWindowExA(WS_EX_NOACTIVATE, className, title, style, at.x, at.y, 240, 160, owner,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
   if (window) ShowWindow(window, SW_SHOWNOACTIVATE);
   return window;
 }
