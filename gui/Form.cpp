@@ -202,20 +202,12 @@ TSize TForm::LayoutFrame() const {
         .FrameSizeAt(pixelsPerInch_)
         .value_or(ScaleSize(FormPeer().FrameSize(), pixelsPerInch_, monitor));
   }
-  if (const std::optional<TSize> frame = FrameOfBorder(pixelsPerInch_)) return *frame;
+  Backend& backend = ActiveBackend();
+  if (const std::optional<TSize> frame = backend.FrameSize(borderIcons_, borderStyle_, pixelsPerInch_))
+    return *frame;
   const int monitor = MonitorPixelsPerInch();
-  return ScaleSize(FrameOfBorder(monitor).value_or(TSize{}), pixelsPerInch_, monitor);
-}
-
-// The same border is asked about at every change of the bounds while a form is set up.
-std::optional<TSize> TForm::FrameOfBorder(int pixelsPerInch) const {
-  const BorderFrame asked{borderIcons_, borderStyle_, pixelsPerInch, std::nullopt};
-  if (!lastFrame_ || !(lastFrame_->icons == asked.icons && lastFrame_->style == asked.style &&
-                       lastFrame_->pixelsPerInch == asked.pixelsPerInch)) {
-    lastFrame_ = asked;
-    lastFrame_->frame = ActiveBackend().FrameSize(borderIcons_, borderStyle_, pixelsPerInch);
-  }
-  return lastFrame_->frame;
+  return ScaleSize(backend.FrameSize(borderIcons_, borderStyle_, monitor).value_or(TSize{}), pixelsPerInch_,
+                   monitor);
 }
 
 int TForm::MonitorPixelsPerInch() const {

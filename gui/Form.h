@@ -105,18 +105,10 @@ class TForm : public TWinControl, protected FormEvents {
   void PlaceOnFirstShow();
   void ResizeToClient(TSize client);
   TSize LayoutFrame() const;
-  std::optional<TSize> FrameOfBorder(int pixelsPerInch) const;
   int MonitorPixelsPerInch() const;
   void FitToMonitorDpi();
   void ScaleContent(int pixelsPerInch);
 
-  struct BorderFrame {
-    TBorderIcons icons;
-    TFormBorderStyle style;
-    int pixelsPerInch;
-    std::optional<TSize> frame;
-  };
-  mutable std::optional<BorderFrame> lastFrame_;  // the system's last answer before the window
   TSize client_;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TFormBorderStyle borderStyle_ = bsSizeable;

@@ -2,6 +2,7 @@
 #include "gui/win32/Win32Application.h"
 
 #include "gui/ControlError.h"
+#include "gui/win32/Win32Display.h"
 #include "gui/win32/Win32Form.h"
 #include "system/win32/NativeHandles.h"
 
@@ -61,6 +62,7 @@ Win32ApplicationPeer::~Win32ApplicationPeer() { DestroyWindow(window_); }
 LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* peer = reinterpret_cast<Win32ApplicationPeer*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   HWND main = peer ? peer->main_ : nullptr;
+  NoteSystemChange(message);  // the forms may not have windows yet
   switch (message) {
     case WM_SETFOCUS:
       if (HWND popup = ActivePopupOf(main)) {

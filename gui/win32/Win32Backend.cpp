@@ -8,6 +8,7 @@
 #include "gui/ControlError.h"
 #include "gui/win32/Win32Application.h"
 #include "gui/win32/Win32Controls.h"
+#include "gui/win32/Win32Display.h"
 #include "gui/win32/Win32Dpi.h"
 #include "gui/win32/Win32Fonts.h"
 #include "gui/win32/Win32Form.h"
@@ -152,26 +153,12 @@ int Win32Backend::PixelsPerInchAt(const TBounds& outer) {
 
 std::optional<TSize> Win32Backend::FrameSize(TBorderIcons icons, TFormBorderStyle style, int pixelsPerInch) {
   const win32::WindowStyle window = win32::FormWindowStyle(icons, style);
-  RECT frame{0, 0, 0, 0};
-  if (!win32::AdjustFrameForDpi(frame, window.style, window.exStyle, pixelsPerInch)) {
-    if (pixelsPerInch != win32::SystemPixelsPerInch()) return std::nullopt;
-    AdjustWindowRectEx(&frame, window.style, FALSE, window.exStyle);
-  }
-  return TSize{frame.right - frame.left, frame.bottom - frame.top};
+  return win32::FrameSize(window.style, window.exStyle, pixelsPerInch);
 }
 
-TSize Win32Backend::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+TSize Win32Backend::ScreenSize() { return win32::ScreenSize(); }
 
-TBounds Win32Backend::WorkAreaAt(int x, int y) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetMonitorInfoA(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &info)) {
-    const TSize screen = ScreenSize();
-    return {0, 0, screen.Width, screen.Height};
-  }
-  const RECT& work = info.rcWork;
-  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
-}
+TBounds Win32Backend::WorkAreaAt(int x, int y) { return win32::WorkAreaAt(x, y); }
 
 // A hidden top-level window, so that broadcasts such as WM_ACTIVATEAPP reach it too.
 sys::Hwnd Win32Backend::AllocateHWnd(UtilityWindowProc proc) {

@@ -8,6 +8,7 @@
 
 #include "gui/ControlError.h"
 #include "gui/backend/Backend.h"
+#include "gui/win32/Win32Display.h"
 #include "gui/win32/Win32Fonts.h"
 
 namespace gui::win32 {
@@ -181,6 +182,7 @@ LRESULT Win32Window::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  NoteSystemChange(message);
   switch (message) {
     case WM_COMMAND:
       if (Win32Window* child = FromHandle(reinterpret_cast<HWND>(lParam))) {

@@ -361,6 +361,53 @@ TEST_F(Win32Controls, TextsMeasureAsALabelDrawsThemInEachFont) {
   DeleteDC(dc);
 }
 
+// Sets the height of captions for the program until it goes, without telling any window.
+class CaptionHeight {
+ public:
+  explicit CaptionHeight(int grownBy) {
+    metrics_.cbSize = sizeof metrics_;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics_, &metrics_, 0);
+    NONCLIENTMETRICSA grown = metrics_;
+    grown.iCaptionHeight += grownBy;
+    SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof grown, &grown, 0);
+  }
+  ~CaptionHeight() { SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof metrics_, &metrics_, 0); }
+  CaptionHeight(const CaptionHeight&) = delete;
+  CaptionHeight& operator=(const CaptionHeight&) = delete;
+
+ private:
+  NONCLIENTMETRICSA metrics_{};
+};
+
+// What the system tells of frames is kept until it announces a change to the program's
+// top-level windows: new window metrics (WM_SETTINGCHANGE, which may reach the application's
+// window before any form has one), a new display mode (WM_DISPLAYCHANGE) or a new theme
+// (WM_THEMECHANGED). Here the captions grow by 10 pixels, told the way the system tells it.
+TEST_F(Win32Controls, FramesAreAskedAgainOnceTheSystemAnnouncesAChange) {
+  const auto frame = [] { return ActiveBackend().FrameSize({biSystemMenu}, bsSingle, 96).value_or(TSize{}); };
+  const TSize before = frame();
+  ASSERT_GT(before.Height, 0);
+  const struct {
+    UINT message;
+    WPARAM wParam;
+    HWND window;
+  } announcements[] = {
+      {WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, sys::ToNative<HWND>(Application->Handle())},
+      {WM_DISPLAYCHANGE, 32, WindowOf(*form_)},
+      {WM_THEMECHANGED, 0, WindowOf(*form_)},
+  };
+  for (const auto& announced : announcements) {
+    {
+      CaptionHeight grown(10);
+      EXPECT_EQ(frame(), before) << "kept until told, message " << announced.message;
+      SendMessageA(announced.window, announced.message, announced.wParam, 0);
+      EXPECT_EQ(frame(), (TSize{before.Width, before.Height + 10})) << "message " << announced.message;
+    }
+    SendMessageA(announced.window, announced.message, announced.wParam, 0);
+    EXPECT_EQ(frame(), before) << "message " << announced.message;
+  }
+}
+
 TEST_F(Win32Controls, WhatTheUserChangesIsReadBack) {
   TCheckBox box(form_);
   box.SetParent(form_);
