@@ -234,6 +234,7 @@ bool Win32Window::ContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 void Win32Window::PaintGraphics() {
+  paintedOnce_ = true;
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
   for (Win32Graphic* graphic : graphics_) graphic->Paint(dc);
@@ -322,10 +323,11 @@ Win32Graphic::~Win32Graphic() {
   container_.RemoveGraphic(this);
 }
 
-// A container that is not on the screen yet is painted whole when it is shown; asking for that
-// costs a round trip to Wine's server a call.
+// A container that has not been painted yet, or is not on the screen, is painted whole when it
+// is shown; asking for that costs a round trip to Wine's server a call, and a dialog's thirty
+// drawn controls, made before it is shown, would ask a hundred times whether it is.
 void Win32Graphic::Invalidate() {
-  if (!visible_ || !IsWindowVisible(container_.Window())) return;
+  if (!visible_ || !container_.PaintedOnce() || !IsWindowVisible(container_.Window())) return;
   RECT area{bounds_.Left, bounds_.Top, bounds_.Left + bounds_.Width, bounds_.Top + bounds_.Height};
   InvalidateRect(container_.Window(), &area, TRUE);
 }

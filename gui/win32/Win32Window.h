@@ -104,6 +104,8 @@ class Win32Window {
   // Drawn controls painted by this window, back to front.
   void AddGraphic(Win32Graphic* graphic) { graphics_.push_back(graphic); }
   void RemoveGraphic(Win32Graphic* graphic);
+  // Until its first paint, the whole of a window is still to be painted.
+  bool PaintedOnce() const { return paintedOnce_; }
 
  protected:
   // A standard control, a child of parent, made with its settings (text, bounds, visibility,
@@ -142,6 +144,7 @@ class Win32Window {
   WNDPROC original_ = nullptr;  // of a subclassed standard control
   GdiObject<HBRUSH> brush_;
   std::vector<Win32Graphic*> graphics_;
+  bool paintedOnce_ = false;
 };
 
 // The common setters of every windowed peer, forwarded to its Win32Window.

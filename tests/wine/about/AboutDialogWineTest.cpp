@@ -7,23 +7,15 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/wine/support/ScreenPixel.h"
 #include "tests/wine/support/TarmelonWindow.h"
 
 namespace {
 
+using winetest::ClientPixel;
 using winetest::FindTopLevel;
 using winetest::TarmelonWindow;
 using winetest::WaitFor;
-
-// The colour on the screen at a point of the window's client area.
-COLORREF ClientPixel(HWND window, int x, int y) {
-  POINT point{x, y};
-  ClientToScreen(window, &point);
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, point.x, point.y);
-  ReleaseDC(nullptr, screen);
-  return colour;
-}
 
 // A click of real input on the control's centre, pressed only once the system has the
 // cursor there, so that the press cannot land where the pointer was before the move.

@@ -21,11 +21,13 @@
 #include "gui/ImageList.h"
 #include "gui/Memo.h"
 #include "gui/MessageBox.h"
+#include "gui/Shape.h"
 #include "gui/TreeView.h"
 #include "gui/win32/Win32Backend.h"
 #include "system/win32/NativeHandles.h"
 #include "tests/wine/support/MessagePump.h"
 #include "tests/wine/support/RemoteTree.h"
+#include "tests/wine/support/ScreenPixel.h"
 #include "tests/wine/support/X11Driver.h"
 
 namespace gui {
@@ -359,6 +361,29 @@ TEST_F(Win32Controls, TextsMeasureAsALabelDrawsThemInEachFont) {
   EXPECT_FALSE(ActiveBackend().MeasureText(lines, "Tarmelon") ==
                ActiveBackend().MeasureText(title, "Tarmelon"));
   DeleteDC(dc);
+}
+
+// A drawn control asks its window for no paint before the window's first (which paints it
+// whole); on a window painted already, each change it shows is painted: added, filled anew,
+// moved away.
+TEST_F(Win32Controls, ADrawnControlChangedOnAPaintedWindowIsPaintedAgain) {
+  HWND window = WindowOf(*form_);
+  const auto shows = [&](int x, COLORREF colour) {
+    return winetest::WaitFor([&] { return winetest::ClientPixel(window, x, 40) == colour; },
+                             std::chrono::milliseconds(2000));
+  };
+  const COLORREF background = winetest::ClientPixel(window, 380, 40);
+  auto* shape = new TShape(form_);
+  shape->SetBounds(300, 20, 40, 40);
+  shape->Pen().SetStyle(psClear);
+  shape->Brush().SetColor(clRed);
+  shape->SetParent(form_);
+  EXPECT_TRUE(shows(320, RGB(255, 0, 0))) << "added";
+  shape->Brush().SetColor(clBlue);
+  EXPECT_TRUE(shows(320, RGB(0, 0, 255))) << "filled anew";
+  shape->SetLeft(360);
+  EXPECT_TRUE(shows(320, background)) << "moved away";
+  EXPECT_TRUE(shows(380, RGB(0, 0, 255))) << "moved here";
 }
 
 // Sets the height of captions for the program until it goes, without telling any window.
