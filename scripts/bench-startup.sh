@@ -25,25 +25,34 @@ bench_session_start "$root/build/wine"
 samples=$out/samples.txt
 : >"$samples"
 
-# The private memory of the idle program, resident or swapped (kilobytes): what it holds that no
-# other process shares. The program's command line is the path the driver started it by.
+# The private memory of the idle program (kilobytes), twice: all that no other process maps,
+# resident or swapped, the pages of its program file included (those the copy into the run's
+# folder left unwritten to disk count as its own); and the anonymous pages, which no file backs,
+# and swap: what Windows counts as a process's private bytes, which leave out the pages of its
+# image. The program's command line is the path the driver started it by.
 private_memory() {
   local pid
   pid=$(pgrep -f -x -- "$1" | head -n 1)
   [ -n "$pid" ] || { echo "bench-startup: cannot find the process of $1" >&2; exit 1; }
-  awk '/^Private_(Clean|Dirty):|^Swap:/ { sum += $2 } END { print sum }' "/proc/$pid/smaps_rollup"
+  awk '/^Private_(Clean|Dirty):/ { all += $2 }
+       /^Anonymous:/ { unbacked += $2 }
+       /^Swap:/ { all += $2; unbacked += $2 }
+       END { print all, unbacked }' "/proc/$pid/smaps_rollup"
 }
 
 # Times one start of a program and appends "ROUND WHO FIGURE VALUE" for each figure.
 measure() {
-  local round=$1 who=$2 exe="Z:$programs/$3" line
+  local round=$1 who=$2 exe="Z:$programs/$3" line all unbacked
   coproc DRIVER { bench_pinned wine "$programs/bench_startup.exe" "$exe"; }
   local driver=$DRIVER_PID  # bash forgets it once the driver has ended
   while IFS= read -r line <&"${DRIVER[0]}"; do
     line=${line%$'\r'}
     case $line in
       measure-memory)
-        echo "$round $who memory $(private_memory "$exe")" >>"$samples"
+        read -r all unbacked < <(private_memory "$exe")
+        [ -n "$unbacked" ] || exit 1
+        echo "$round $who memory $all" >>"$samples"
+        echo "$round $who unbacked $unbacked" >>"$samples"
         echo go >&"${DRIVER[1]}"
         ;;
       [a-z]*" "[0-9]*) echo "$round $who $line" >>"$samples" ;;

@@ -37,6 +37,7 @@ END {
   names["input"] = "start to answering input (ms)"
   names["idle"] = "start to idle, painted (ms)"
   names["memory"] = "idle private memory (KB)"
+  names["unbacked"] = "idle private bytes, no file behind them (KB)"
   names["about-shown"] = "About, click to shown (ms)"
   names["about-input"] = "About, click to answering (ms)"
   names["again-shown"] = "About again, click to shown (ms)"
