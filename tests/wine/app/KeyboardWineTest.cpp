@@ -108,6 +108,19 @@ class Keyboard : public ::testing::Test {
            << "the focus is on " << Describe(tarmelon_.Focus()) << ", not on " << Describe(expected);
   }
 
+  // The click through the X server, as the user's mouse gives it. Wine 8 passes a program's
+  // activation of a window on to no window manager, which, as a focused box closes, gives the
+  // focus to the window it last saw focused. Through the X server the window manager focuses
+  // the main window as the button goes down, before the program reads the click; input sent to
+  // Wine alone can open the About box before the program has taken the focus offered to its new
+  // main window, and the window manager then gives the focus to the other program.
+  bool ClickAsTheUserOn(HWND control) {
+    if (!tarmelon_.Activate() || !WaitFor([&] { return TarmelonWindow::Reachable(control); })) return false;
+    RECT rect;
+    GetWindowRect(control, &rect);
+    return winetest::ClickAsTheUser(winetest::Centre(rect));
+  }
+
   // Opens the context menu with the keys and returns its top-left corner; closes it again.
   POINT MenuCornerAfter(std::initializer_list<WORD> keys) {
     PressChord(keys);
@@ -173,7 +186,7 @@ TEST_F(Keyboard, ClosingTheAboutBoxGivesTheMainWindowTheActivationAndTheFocusBac
   };
   HWND about = controls_.back();
   for (const Closing& closing : closings) {
-    ASSERT_TRUE(tarmelon_.Click(about)) << closing.how;
+    ASSERT_TRUE(ClickAsTheUserOn(about)) << closing.how;
     HWND dialog = nullptr;
     ASSERT_TRUE(WaitFor([&] {
       dialog = FindTopLevel(tarmelon_.Program().ProcessId(), "About");
