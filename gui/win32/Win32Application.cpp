@@ -50,8 +50,16 @@ Win32ApplicationPeer::Win32ApplicationPeer(const std::string& title) {
   if (!window_) throw EControlError("Cannot create the application window");
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ApplicationPeer::WindowProc));
-  icon_ = LoadIconA(ProgramInstance(), MainIconResource);
-  if (icon_) SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+}
+
+// The big icon shows only where the window is shown (the taskbar, the task switcher), which the
+// notification icon does; Wine converts a window's icon for the window manager as soon as it
+// is given, 1.3 ms, which a program that never shows this window need not pay at its start.
+void Win32ApplicationPeer::GiveIconBeforeShowing() {
+  if (iconGiven_) return;
+  iconGiven_ = true;
+  if (HICON icon = LoadIconA(ProgramInstance(), MainIconResource))
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 }
 
 Win32ApplicationPeer::~Win32ApplicationPeer() { DestroyWindow(window_); }
@@ -71,10 +79,14 @@ LRESULT CALLBACK Win32ApplicationPeer::WindowProc(HWND window, UINT message, WPA
         return 0;
       }
       break;
-    case WM_WINDOWPOSCHANGING:  // raising the main form may move this window too: not asked again
-      if (main && !peer->forwarding_ && ShowsOrRaises(*reinterpret_cast<const WINDOWPOS*>(lParam)))
+    case WM_WINDOWPOSCHANGING: {
+      const auto& position = *reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (peer && (position.flags & SWP_SHOWWINDOW)) peer->GiveIconBeforeShowing();
+      // Raising the main form may move this window too: not asked again.
+      if (main && !peer->forwarding_ && ShowsOrRaises(position))
         PostMessageA(window, BringForwardMessage, 0, 0);
       break;
+    }
     case BringForwardMessage:
       if (!main) return 0;
       peer->forwarding_ = true;

@@ -30,9 +30,10 @@ class Win32ApplicationPeer : public IApplicationPeer {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void PlaceTaskbarEntry();
+  void GiveIconBeforeShowing();
 
   HWND window_;
-  HICON icon_;
+  bool iconGiven_ = false;
   HWND main_ = nullptr;
   bool forwarding_ = false;  // bringing the main form forward
   bool quit_ = false;

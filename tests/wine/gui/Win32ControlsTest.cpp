@@ -333,6 +333,17 @@ TEST_F(Win32Controls, TheMainFormHasTheProgramIconsAndAFormItOwnsShowsThemFromIt
   EXPECT_EQ(WindowIcon(owned, ICON_BIG), nullptr);
 }
 
+// The application's window shows the program's big icon where it is shown (the taskbar, the
+// task switcher), as the notification icon shows it; it gets the icon as it is first shown, and
+// not before, since Wine converts a window's icon for the window manager as soon as it has it.
+TEST_F(Win32Controls, TheApplicationWindowGetsTheProgramIconAsItIsFirstShown) {
+  HWND window = sys::ToNative<HWND>(Application->Handle());
+  EXPECT_EQ(WindowIcon(window, ICON_BIG), nullptr) << "never shown";
+  ShowWindow(window, SW_SHOWNORMAL);
+  EXPECT_EQ(WindowIcon(window, ICON_BIG), ProgramIcon(SM_CXICON, SM_CYICON));
+  ShowWindow(window, SW_HIDE);
+}
+
 // Texts measure as a label draws them, in each font apart: a text measured again, or in
 // another size and style of the same face, gets its own size.
 TEST_F(Win32Controls, TextsMeasureAsALabelDrawsThemInEachFont) {
