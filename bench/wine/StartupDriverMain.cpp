@@ -80,6 +80,35 @@ void WaitAnswer(HWND window) {
     Fail("no answer within 60 s");
 }
 
+BOOL CALLBACK NoteUnpainted(HWND window, LPARAM unpainted) {
+  RECT update;
+  if (!GetUpdateRect(window, &update, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(unpainted) = true;
+  return FALSE;
+}
+
+// Whether the window or any window inside it has a region left to paint.
+bool Unpainted(HWND window) {
+  bool unpainted = false;
+  NoteUnpainted(window, reinterpret_cast<LPARAM>(&unpainted));
+  if (!unpainted) EnumChildWindows(window, NoteUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+  return unpainted;
+}
+
+// Waits for a shown window's painting to end, its children's included. A window's region to
+// paint empties as its painting begins (BeginPaint), so only an answer to a message sent after
+// that says the painting has ended: the program answers it from its message loop.
+void WaitPainted(HWND window) {
+  for (int tries = 0; tries < 60000; ++tries) {
+    if (!Unpainted(window)) {
+      WaitAnswer(window);
+      if (!Unpainted(window)) return;
+    }
+    Sleep(1);
+  }
+  Fail("not painted within 60 s");
+}
+
 void WaitGone(HWND window) {
   for (int tries = 0; tries < 60000 && IsWindow(window) && IsWindowVisible(window); ++tries) Sleep(1);
 }
@@ -121,6 +150,8 @@ int main(int argc, char** argv) {
     Print(i == 0 ? "about-shown" : "again-shown", Since(click));
     WaitAnswer(box);
     Print(i == 0 ? "about-input" : "again-input", Since(click));
+    WaitPainted(box);
+    Print(i == 0 ? "about-painted" : "again-painted", Since(click));
     Sleep(300);
     PostMessageA(box, WM_CLOSE, 0, 0);
     WaitGone(box);

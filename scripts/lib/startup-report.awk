@@ -40,8 +40,10 @@ END {
   names["unbacked"] = "idle private bytes, no file behind them (KB)"
   names["about-shown"] = "About, click to shown (ms)"
   names["about-input"] = "About, click to answering (ms)"
+  names["about-painted"] = "About, click to painted (ms)"
   names["again-shown"] = "About again, click to shown (ms)"
   names["again-input"] = "About again, click to answering (ms)"
+  names["again-painted"] = "About again, click to painted (ms)"
   printf "%d rounds\n\n", rounds
   print "| figure | Tarmelon | bare | ratio (lowest–highest) |"
   print "|---|---:|---:|---:|"
