@@ -2,20 +2,23 @@
 // the bare program: from CreateProcess to the main window shown (visible), to its first answer
 // to a sent message (the message loop runs: input is answered from here on) and to the
 // process's first wait for input with nothing left to do, painting included
-// (WaitForInputIdle); then, a second later, it prints "measure-memory" and waits for a line on its input,
-// while the caller reads the idle program's memory (Wine reports none of another process's
-// private memory); then ABOUTS times, from
-// posting BM_CLICK to "About" to the About box shown and to its first answer, closing it each
-// time. Times come from QueryPerformanceCounter; the polls wait a millisecond between looks,
-// so a time is late by up to that. Prints one line a figure, "NAME MILLISECONDS", then closes
-// the program.
+// (WaitForInputIdle); then, a second later, it prints "measure-memory" and waits for a line on
+// its input, while the caller reads the idle program's memory (Wine reports none of another
+// process's private memory); then ABOUTS times, from posting BM_CLICK to "About" to the About
+// box shown, to its first answer and to its first painting ended, which is when the user sees
+// it whole, closing it each time. Times come from QueryPerformanceCounter; the polls wait a
+// millisecond between looks, so a time is late by up to that. Prints one line a figure,
+// "NAME MILLISECONDS", then closes the program.
 //
 //   bench_startup PROGRAM_EXE [ABOUTS]    (3 when not given)
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/wine/support/WindowSearch.h"
 
@@ -45,30 +48,62 @@ void Print(const char* name, double value) {
   std::fflush(stdout);
 }
 
-struct Search {
-  DWORD processId;
-  const char* caption;
-  HWND found;
+// The program's top-level windows, each window's process asked once. Asking which process a
+// window of another process belongs to, or its caption, goes through Wine's server: a look that
+// asked it of every window (about ten) took a third of a millisecond on the core the program
+// shares with the server, a look a millisecond.
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(DWORD processId) : processId_(processId) {}
+
+  // The program's top-level windows now.
+  std::vector<HWND> Now() {
+    all_.clear();
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&all_));
+    std::vector<HWND> own;
+    for (HWND window : all_) {
+      auto known = isOwn_.find(window);
+      if (known == isOwn_.end()) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        known = isOwn_.emplace(window, owner == processId_).first;
+      }
+      if (known->second) own.push_back(window);
+    }
+    return own;
+  }
+
+ private:
+  static BOOL CALLBACK Collect(HWND window, LPARAM all) {
+    reinterpret_cast<std::vector<HWND>*>(all)->push_back(window);
+    return TRUE;
+  }
+
+  DWORD processId_;
+  std::vector<HWND> all_;
+  std::map<HWND, bool> isOwn_;
 };
 
-BOOL CALLBACK MatchCaption(HWND window, LPARAM context) {
-  auto* search = reinterpret_cast<Search*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
+bool HasCaption(HWND window, const char* caption) {
   char text[64] = {};
-  if (owner != search->processId || !GetWindowTextA(window, text, sizeof text) ||
-      std::string(text) != search->caption)
-    return TRUE;
-  search->found = window;
-  return FALSE;
+  return GetWindowTextA(window, text, sizeof text) && std::string(text) == caption;
 }
 
-// Waits for the process's top-level window of that caption, made and then visible.
-HWND WaitShown(DWORD processId, const char* caption) {
-  Search search{processId, caption, nullptr};
+// The first of the windows with that caption that is not among `earlier`, or null.
+HWND NewWithCaption(const std::vector<HWND>& windows, const std::vector<HWND>& earlier, const char* caption) {
+  for (HWND window : windows)
+    if (std::find(earlier.begin(), earlier.end(), window) == earlier.end() && HasCaption(window, caption))
+      return window;
+  return nullptr;
+}
+
+// Waits for a top-level window of the program with that caption, one not among `earlier`, made
+// and then visible.
+HWND WaitShown(ProgramWindows& windows, const char* caption, const std::vector<HWND>& earlier = {}) {
+  HWND found = nullptr;
   for (int tries = 0; tries < 60000; ++tries) {
-    if (!search.found) EnumWindows(MatchCaption, reinterpret_cast<LPARAM>(&search));
-    if (search.found && IsWindowVisible(search.found)) return search.found;
+    if (!found) found = NewWithCaption(windows.Now(), earlier, caption);
+    if (found && IsWindowVisible(found)) return found;
     Sleep(1);
   }
   Fail("no window within 60 s");
@@ -96,17 +131,18 @@ bool Unpainted(HWND window) {
 }
 
 // Waits for a shown window's painting to end, its children's included. A window's region to
-// paint empties as its painting begins (BeginPaint), so only an answer to a message sent after
-// that says the painting has ended: the program answers it from its message loop.
+// paint empties as its painting begins (BeginPaint), and the program answers a sent message
+// only from its message loop, between the messages it handles: no region left before a message
+// is sent and none after it is answered means that every painting begun has ended and none is
+// due. Each look waits for an answer rather than a millisecond, so the driver waits in Wine's
+// server while the program works, and sees the painting's end to the message.
 void WaitPainted(HWND window) {
-  for (int tries = 0; tries < 60000; ++tries) {
-    if (!Unpainted(window)) {
-      WaitAnswer(window);
-      if (!Unpainted(window)) return;
-    }
-    Sleep(1);
+  for (int looks = 0; looks < 60000; ++looks) {
+    const bool begun = !Unpainted(window);
+    WaitAnswer(window);
+    if (begun && !Unpainted(window)) return;
   }
-  Fail("not painted within 60 s");
+  Fail("not painted after 60000 messages");
 }
 
 void WaitGone(HWND window) {
@@ -127,7 +163,8 @@ int main(int argc, char** argv) {
   if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &program))
     Fail("cannot start the program");
-  HWND main = WaitShown(program.dwProcessId, winetest::MainCaption);
+  ProgramWindows windows(program.dwProcessId);
+  HWND main = WaitShown(windows, winetest::MainCaption);
   Print("shown", Since(start));
   WaitAnswer(main);
   Print("input", Since(start));
@@ -144,9 +181,10 @@ int main(int argc, char** argv) {
   HWND about = winetest::ChildAt(main, "Button", -1, "About");
   if (!about) Fail("the About button is missing");
   for (int i = 0; i < abouts; ++i) {
+    const std::vector<HWND> earlier = windows.Now();
     const LARGE_INTEGER click = Now();
     PostMessageA(about, BM_CLICK, 0, 0);
-    HWND box = WaitShown(program.dwProcessId, "About");
+    HWND box = WaitShown(windows, "About", earlier);
     Print(i == 0 ? "about-shown" : "again-shown", Since(click));
     WaitAnswer(box);
     Print(i == 0 ? "about-input" : "again-input", Since(click));
