@@ -48,10 +48,10 @@ void Print(const char* name, double value) {
   std::fflush(stdout);
 }
 
-// The program's top-level windows, each window's process asked once. Asking which process a
-// window of another process belongs to, or its caption, goes through Wine's server: a look that
-// asked it of every window (about ten) took a third of a millisecond on the core the program
-// shares with the server, a look a millisecond.
+// The program's top-level windows, each window's process asked once. Which process a window of
+// another process belongs to, and its caption, are asked of Wine's server: asking every window
+// (about ten) at every look, a look a millisecond, took a third of each millisecond on the core
+// the program shares with the server.
 class ProgramWindows {
  public:
   explicit ProgramWindows(DWORD processId) : processId_(processId) {}
